@@ -1,0 +1,15 @@
+#pragma once
+
+// A point and the dimensionless free energy of a region with its first and
+// second derivatives. In region 3 the first variable is the density and the
+// "Pi" fields hold derivatives in delta.
+struct DerivadasAdimensionales {
+    double primeraVariable;
+    double temperatura;
+    double g;
+    double gTau;
+    double gTauTau;
+    double gPi;
+    double gPiPi;
+    double gPiTau;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DerivadasAdimensionales.h"
+#include "EstadoTermodinamico.h"
+
+// IAPWS-IF97 region 5 (2007 revision), p* = 1 MPa, T* = 1000 K.
+DerivadasAdimensionales derivadasIdealRegion5(double presion, double temperatura);
+DerivadasAdimensionales derivadasResidualRegion5(double presion, double temperatura);
+EstadoTermodinamico propiedadesRegion5(DerivadasAdimensionales residual, DerivadasAdimensionales ideal);
+
+double gResTauTauTauRegion5(double presion, double temperatura);
+double gIdealTauTauTauRegion5(double temperatura);
+double gResPiTauTauRegion5(double presion, double temperatura);
+double gResPiPiTauRegion5(double presion, double temperatura);
+double gResPiPiPiRegion5(double presion, double temperatura);

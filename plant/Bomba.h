@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Equipos.h"
+
+class Bomba : public Equipos {
+public:
+    Bomba(double presionEntrada, double calidadEntrada, double presionSalida, double eficiencia);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Equipos.h"
+
+#include <vector>
+
+struct Derivacion {
+    Punto punto;
+    double fraccion;
+};
+
+class Turbina : public Equipos {
+public:
+    Turbina(Propiedad tipo1, Propiedad tipo2, double valor1, double valor2,
+            double presionSalida, double eficiencia);
+
+    // Adds a bleed at `presion` [MPa] on the turbine's expansion line.
+    void agregarDerivacion(double presion);
+
+    std::vector<Derivacion> derivaciones;
+};

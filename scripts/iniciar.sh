@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything in build/ and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/instalar.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+if [ -x build/bin/vaporel ]; then
+  exec build/bin/vaporel "$@"
+elif [ -x build/bin/vaporel-calc ]; then
+  exec build/bin/vaporel-calc --help
+fi
