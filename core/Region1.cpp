@@ -1,0 +1,153 @@
+#include "Region1.h"
+
+#include <cmath>
+
+namespace {
+
+struct Termino {
+    double i;
+    double j;
+    double n;
+};
+
+// IAPWS-IF97 Table 2, in the table's order.
+constexpr Termino terminos[] = {
+    {0.0, -2.0, 0.14632971213167},
+    {0.0, -1.0, -0.84548187169114},
+    {0.0, 0.0, -0.37563603672040e1},
+    {0.0, 1.0, 0.33855169168385e1},
+    {0.0, 2.0, -0.95791963387872},
+    {0.0, 3.0, 0.15772038513228},
+    {0.0, 4.0, -0.16616417199501e-1},
+    {0.0, 5.0, 0.81214629983568e-3},
+    {1.0, -9.0, 0.28319080123804e-3},
+    {1.0, -7.0, -0.60706301565874e-3},
+    {1.0, -1.0, -0.18990068218419e-1},
+    {1.0, 0.0, -0.32529748770505e-1},
+    {1.0, 1.0, -0.21841717175414e-1},
+    {1.0, 3.0, -0.52838357969930e-4},
+    {2.0, -3.0, -0.47184321073267e-3},
+    {2.0, 0.0, -0.30001780793026e-3},
+    {2.0, 1.0, 0.47661393906987e-4},
+    {2.0, 3.0, -0.44141845330846e-5},
+    {2.0, 17.0, -0.72694996297594e-15},
+    {3.0, -4.0, -0.31679644845054e-4},
+    {3.0, 0.0, -0.28270797985312e-5},
+    {3.0, 6.0, -0.85205128120103e-9},
+    {4.0, -5.0, -0.22425281908000e-5},
+    {4.0, -2.0, -0.65171222895601e-6},
+    {4.0, 10.0, -0.14341729937924e-12},
+    {5.0, -8.0, -0.40516996860117e-6},
+    {8.0, -11.0, -0.12734301741641e-8},
+    {8.0, -6.0, -0.17424871230634e-9},
+    {21.0, -29.0, -0.68762131295531e-18},
+    {23.0, -31.0, 0.14478307828521e-19},
+    {29.0, -38.0, 0.26335781662795e-22},
+    {30.0, -39.0, -0.11947622640071e-22},
+    {31.0, -40.0, 0.18228094581404e-23},
+    {32.0, -41.0, -0.93537087292458e-25},
+};
+
+constexpr double presionReduccion = 16.53;    // MPa
+constexpr double temperaturaReduccion = 1386.0;  // K
+constexpr double r = 0.461526;                  // kJ/(kg K)
+constexpr double rPorTemperatura = 639.675036;         // R T*
+constexpr double rPorTemperaturaCuadrado = 886589.599896;  // R T*^2
+constexpr double rJulios = 461.526;             // J/(kg K)
+
+// Bases of the power terms: d a / d pi = -1, hence the sign flips of the odd pi-derivatives.
+double baseA(double presion) { return 7.1 - presion / presionReduccion; }
+double baseB(double temperatura) { return temperaturaReduccion / temperatura - 1.222; }
+
+}  // namespace
+
+DerivadasAdimensionales derivadasRegion1(double presion, double temperatura)
+{
+    const double a = baseA(presion);
+    const double b = baseB(temperatura);
+    double g = 0.0;
+    double gTau = 0.0;
+    double gTauTau = 0.0;
+    double gPi = 0.0;
+    double gPiPi = 0.0;
+    double gPiTau = 0.0;
+    for (const auto& [i, j, n] : terminos) {
+        g += n * std::pow(a, i) * std::pow(b, j);
+        gTau += n * j * std::pow(a, i) * std::pow(b, j - 1.0);
+        gTauTau += n * j * (j - 1.0) * std::pow(a, i) * std::pow(b, j - 2.0);
+        gPi += n * i * std::pow(a, i - 1.0) * std::pow(b, j);
+        gPiPi += n * i * (i - 1.0) * std::pow(a, i - 2.0) * std::pow(b, j);
+        gPiTau += n * i * j * std::pow(a, i - 1.0) * std::pow(b, j - 1.0);
+    }
+    DerivadasAdimensionales derivadas{};
+    derivadas.primeraVariable = presion;
+    derivadas.temperatura = temperatura;
+    derivadas.g = g;
+    derivadas.gTau = gTau;
+    derivadas.gTauTau = gTauTau;
+    derivadas.gPi = -gPi;
+    derivadas.gPiPi = gPiPi;
+    derivadas.gPiTau = -gPiTau;
+    return derivadas;
+}
+
+EstadoTermodinamico propiedadesRegion1(DerivadasAdimensionales derivadas)
+{
+    const double presion = derivadas.primeraVariable;
+    const double temperatura = derivadas.temperatura;
+    const double tau = temperaturaReduccion / temperatura;
+    EstadoTermodinamico estado{};
+    estado.presion = presion;
+    estado.temperatura = temperatura;
+    estado.volumenEspecifico = r * temperatura * derivadas.gPi / presionReduccion / 1000.0;
+    estado.entalpia = rPorTemperatura * derivadas.gTau;
+    estado.energiaInterna = estado.entalpia - presion * estado.volumenEspecifico * 1000.0;
+    estado.entropia = r * (tau * derivadas.gTau - derivadas.g);
+    estado.cp = -rPorTemperaturaCuadrado / (temperatura * temperatura) * derivadas.gTauTau;
+    const double x = derivadas.gPi - tau * derivadas.gPiTau;
+    estado.cv = estado.cp + r * x * x / derivadas.gPiPi;
+    estado.velocidadSonido = std::sqrt(rJulios * temperatura * derivadas.gPi * derivadas.gPi
+                                       / (x * x / (tau * tau * derivadas.gTauTau) - derivadas.gPiPi));
+    estado.calidad = -1.0;
+    return estado;
+}
+
+double gTauTauTauRegion1(double presion, double temperatura)
+{
+    const double a = baseA(presion);
+    const double b = baseB(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(a, i) * std::pow(b, j - 3.0);
+    return suma;
+}
+
+double gPiTauTauRegion1(double presion, double temperatura)
+{
+    const double a = baseA(presion);
+    const double b = baseB(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * j * (j - 1.0) * std::pow(a, i - 1.0) * std::pow(b, j - 2.0);
+    return -suma;
+}
+
+double gPiPiTauRegion1(double presion, double temperatura)
+{
+    const double a = baseA(presion);
+    const double b = baseB(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * (i - 1.0) * j * std::pow(a, i - 2.0) * std::pow(b, j - 1.0);
+    return suma;
+}
+
+double gPiPiPiRegion1(double presion, double temperatura)
+{
+    const double a = baseA(presion);
+    const double b = baseB(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(a, i - 3.0) * std::pow(b, j);
+    return -suma;
+}

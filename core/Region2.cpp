@@ -1,0 +1,199 @@
+#include "Region2.h"
+
+#include <cmath>
+
+namespace {
+
+struct TerminoIdeal {
+    double j;
+    double n;
+};
+
+struct Termino {
+    double i;
+    double j;
+    double n;
+};
+
+// IAPWS-IF97 Table 10, ideal-gas part, in the table's order.
+constexpr TerminoIdeal terminosIdeales[] = {
+    {0.0, -0.96927686500217e1},
+    {1.0, 0.10086655968018e2},
+    {-5.0, -0.56087911283020e-2},
+    {-4.0, 0.71452738081455e-1},
+    {-3.0, -0.40710498223928},
+    {-2.0, 0.14240819171444e1},
+    {-1.0, -0.43839511319450e1},
+    {2.0, -0.28408632460772},
+    {3.0, 0.21268463753307e-1},
+};
+
+// IAPWS-IF97 Table 11, residual part, in the table's order.
+constexpr Termino terminosResiduales[] = {
+    {1.0, 0.0, -0.17731742473213e-2},
+    {1.0, 1.0, -0.17834862292358e-1},
+    {1.0, 2.0, -0.45996013696365e-1},
+    {1.0, 3.0, -0.57581259083432e-1},
+    {1.0, 6.0, -0.50325278727930e-1},
+    {2.0, 1.0, -0.33032641670203e-4},
+    {2.0, 2.0, -0.18948987516315e-3},
+    {2.0, 4.0, -0.39392777243355e-2},
+    {2.0, 7.0, -0.43797295650573e-1},
+    {2.0, 36.0, -0.26674547914087e-4},
+    {3.0, 0.0, 0.20481737692309e-7},
+    {3.0, 1.0, 0.43870667284435e-6},
+    {3.0, 3.0, -0.32277677238570e-4},
+    {3.0, 6.0, -0.15033924542148e-2},
+    {3.0, 35.0, -0.40668253562649e-1},
+    {4.0, 1.0, -0.78847309559367e-9},
+    {4.0, 2.0, 0.12790717852285e-7},
+    {4.0, 3.0, 0.48225372718507e-6},
+    {5.0, 7.0, 0.22922076337661e-5},
+    {6.0, 3.0, -0.16714766451061e-10},
+    {6.0, 16.0, -0.21171472321355e-2},
+    {6.0, 35.0, -0.23895741934104e2},
+    {7.0, 0.0, -0.59059564324270e-17},
+    {7.0, 11.0, -0.12621808899101e-5},
+    {7.0, 25.0, -0.38946842435739e-1},
+    {8.0, 8.0, 0.11256211360459e-10},
+    {8.0, 36.0, -0.82311340897998e1},
+    {9.0, 13.0, 0.19809712802088e-7},
+    {10.0, 4.0, 0.10406965210174e-18},
+    {10.0, 10.0, -0.10234747095929e-12},
+    {10.0, 14.0, -0.10018179379511e-8},
+    {16.0, 29.0, -0.80882908646985e-10},
+    {16.0, 50.0, 0.10693031879409},
+    {18.0, 57.0, -0.33662250574171},
+    {20.0, 20.0, 0.89185845355421e-24},
+    {20.0, 35.0, 0.30629316876232e-12},
+    {20.0, 48.0, -0.42002467698208e-5},
+    {21.0, 21.0, -0.59056029685639e-25},
+    {22.0, 53.0, 0.37826947613457e-5},
+    {23.0, 39.0, -0.12768608934681e-14},
+    {24.0, 26.0, 0.73087610595061e-28},
+    {24.0, 40.0, 0.55414715350778e-16},
+    {24.0, 58.0, -0.94369707241210e-6},
+};
+
+constexpr double temperaturaReduccion = 540.0;  // K; p* = 1 MPa, so pi is the pressure in MPa
+constexpr double r = 0.461526;                 // kJ/(kg K)
+constexpr double rPorTemperatura = 249.22404;          // R T*
+constexpr double rPorTemperaturaCuadrado = 134580.9816;  // R T*^2
+constexpr double rJulios = 461.526;            // J/(kg K)
+
+double tauDe(double temperatura) { return temperaturaReduccion / temperatura; }
+// The residual part is a power series in tau - 0.5.
+double baseResidual(double temperatura) { return tauDe(temperatura) - 0.5; }
+
+}  // namespace
+
+DerivadasAdimensionales derivadasIdealRegion2(double presion, double temperatura)
+{
+    const double tau = tauDe(temperatura);
+    double g = 0.0;
+    double gTau = 0.0;
+    double gTauTau = 0.0;
+    for (const auto& [j, n] : terminosIdeales) {
+        g += n * std::pow(tau, j);
+        gTau += n * j * std::pow(tau, j - 1.0);
+        gTauTau += n * j * (j - 1.0) * std::pow(tau, j - 2.0);
+    }
+    DerivadasAdimensionales derivadas{};
+    derivadas.primeraVariable = presion;
+    derivadas.temperatura = temperatura;
+    derivadas.g = std::log(presion) + g;
+    derivadas.gTau = gTau;
+    derivadas.gTauTau = gTauTau;
+    derivadas.gPi = 1.0 / presion;
+    derivadas.gPiPi = -1.0 / (presion * presion);
+    derivadas.gPiTau = 0.0;
+    return derivadas;
+}
+
+DerivadasAdimensionales derivadasResidualRegion2(double presion, double temperatura)
+{
+    const double c = baseResidual(temperatura);
+    DerivadasAdimensionales derivadas{};
+    derivadas.primeraVariable = presion;
+    derivadas.temperatura = temperatura;
+    for (const auto& [i, j, n] : terminosResiduales) {
+        derivadas.g += n * std::pow(presion, i) * std::pow(c, j);
+        derivadas.gTau += n * j * std::pow(presion, i) * std::pow(c, j - 1.0);
+        derivadas.gTauTau += n * j * (j - 1.0) * std::pow(presion, i) * std::pow(c, j - 2.0);
+        derivadas.gPi += n * i * std::pow(presion, i - 1.0) * std::pow(c, j);
+        derivadas.gPiPi += n * i * (i - 1.0) * std::pow(presion, i - 2.0) * std::pow(c, j);
+        derivadas.gPiTau += n * i * j * std::pow(presion, i - 1.0) * std::pow(c, j - 1.0);
+    }
+    return derivadas;
+}
+
+EstadoTermodinamico propiedadesRegion2(DerivadasAdimensionales residual, DerivadasAdimensionales ideal)
+{
+    const double presion = ideal.primeraVariable;
+    const double temperatura = ideal.temperatura;
+    const double pi = presion;
+    const double tau = tauDe(temperatura);
+    EstadoTermodinamico estado{};
+    estado.presion = presion;
+    estado.temperatura = temperatura;
+    estado.volumenEspecifico = (residual.gPi + ideal.gPi) * r * temperatura / 1000.0;
+    estado.entalpia = rPorTemperatura * (ideal.gTau + residual.gTau);
+    estado.energiaInterna = estado.entalpia - presion * estado.volumenEspecifico * 1000.0;
+    estado.entropia = r * (tau * (ideal.gTau + residual.gTau) - (ideal.g + residual.g));
+    const double gTauTau = ideal.gTauTau + residual.gTauTau;
+    estado.cp = -rPorTemperaturaCuadrado / (temperatura * temperatura) * gTauTau;
+    // The ones stand for the ideal part's pi-derivatives (pi gamma0_pi = 1).
+    const double a = 1.0 + pi * residual.gPi - tau * pi * residual.gPiTau;
+    const double b = 1.0 - pi * pi * residual.gPiPi;
+    estado.cv = estado.cp - r * a * a / b;
+    estado.velocidadSonido =
+        std::sqrt(rJulios * temperatura * (1.0 + 2.0 * pi * residual.gPi + pi * pi * residual.gPi * residual.gPi)
+                  / (b + a * a / (tau * tau * gTauTau)));
+    estado.calidad = -2.0;
+    return estado;
+}
+
+double gResTauTauTauRegion2(double presion, double temperatura)
+{
+    const double c = baseResidual(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminosResiduales)
+        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(presion, i) * std::pow(c, j - 3.0);
+    return suma;
+}
+
+double gIdealTauTauTauRegion2(double temperatura)
+{
+    const double tau = tauDe(temperatura);
+    double suma = 0.0;
+    for (const auto& [j, n] : terminosIdeales)
+        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(tau, j - 3.0);
+    return suma;
+}
+
+double gResPiTauTauRegion2(double presion, double temperatura)
+{
+    const double c = baseResidual(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminosResiduales)
+        suma += n * i * j * (j - 1.0) * std::pow(presion, i - 1.0) * std::pow(c, j - 2.0);
+    return suma;
+}
+
+double gResPiPiTauRegion2(double presion, double temperatura)
+{
+    const double c = baseResidual(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminosResiduales)
+        suma += n * i * (i - 1.0) * j * std::pow(presion, i - 2.0) * std::pow(c, j - 1.0);
+    return suma;
+}
+
+double gResPiPiPiRegion2(double presion, double temperatura)
+{
+    const double c = baseResidual(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminosResiduales)
+        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(presion, i - 3.0) * std::pow(c, j);
+    return suma;
+}
