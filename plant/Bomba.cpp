@@ -1,0 +1,25 @@
+#include "Bomba.h"
+
+#include "CalcularEstado.h"
+
+Bomba::Bomba(double presionEntrada, double calidadEntrada, double presionSalida, double eficiencia)
+    : Equipos(TipoEquipo::Bomba)
+{
+    this->eficiencia = eficiencia;
+    entrada.tipo1 = Presion;
+    entrada.valor1 = presionEntrada;
+    entrada.tipo2 = Calidad;
+    entrada.valor2 = calidadEntrada;
+    salida.tipo1 = Presion;
+    salida.valor1 = presionSalida;
+
+    const EstadoTermodinamico estadoEntrada = CalcularEstado({Presion, presionEntrada}, {Calidad, calidadEntrada});
+    const double hEntrada = estadoEntrada.entalpia;
+    const EstadoTermodinamico isentropico =
+        CalcularEstado({Presion, presionSalida}, {Entropia, estadoEntrada.entropia});
+    const double hIsentropica = isentropico.entalpia;
+
+    // The efficiency divides the isentropic rise.
+    salida.tipo2 = Entalpia;
+    salida.valor2 = hEntrada - (hEntrada - hIsentropica) / eficiencia;
+}

@@ -1,0 +1,15 @@
+#include "Condensador.h"
+
+Condensador::Condensador(Propiedad tipo1, double valor1, Propiedad tipo2, double valor2, double presionSalida,
+                         double calidadSalida)
+    : Equipos(TipoEquipo::Condensador)
+{
+    entrada.tipo1 = tipo1;
+    entrada.valor1 = valor1;
+    entrada.tipo2 = tipo2;
+    entrada.valor2 = valor2;
+    salida.tipo1 = Presion;
+    salida.valor1 = presionSalida;
+    salida.tipo2 = Calidad;
+    salida.valor2 = calidadSalida;
+}
