@@ -1,6 +1,8 @@
 #include "EstadoTermodinamico.h"
 #include "Region1.h"
 #include "Region2.h"
+#include "Region3.h"
+#include "Region5.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,11 @@ TEST(Estado, CalidadMarcaLaRegion)
     EXPECT_EQ(valorPropiedad(propiedadesRegion1(derivadasRegion1(3.0, 300.0)), Calidad), -1.0);
     EXPECT_EQ(valorPropiedad(propiedadesRegion2(derivadasResidualRegion2(0.0035, 300.0),
                                                 derivadasIdealRegion2(0.0035, 300.0)),
+                             Calidad),
+              -2.0);
+    EXPECT_EQ(valorPropiedad(propiedadesRegion3(derivadasRegion3(500.0, 650.0)), Calidad), -2.0);
+    EXPECT_EQ(valorPropiedad(propiedadesRegion5(derivadasResidualRegion5(0.5, 1500.0),
+                                                derivadasIdealRegion5(0.5, 1500.0)),
                              Calidad),
               -2.0);
 }

@@ -1,9 +1,12 @@
 #include "Region1.h"
 #include "Region2.h"
+#include "Region3.h"
+#include "Region5.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <initializer_list>
 
 namespace {
@@ -14,7 +17,7 @@ namespace {
     const double unidad = std::pow(10.0, std::floor(std::log10(std::fabs(impreso))) - 8.0);
     if (std::fabs(calculado - impreso) <= 0.5 * unidad * (1.0 + 1e-6))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(calculado) << " does not round to " << impreso;
+    return ::testing::AssertionFailure() << std::setprecision(17) << calculado << " does not round to " << impreso;
 }
 
 // Check values of a Gibbs-function region at one pressure and temperature.
@@ -51,6 +54,12 @@ EstadoTermodinamico estadoRegion2(double presion, double temperatura)
 {
     return propiedadesRegion2(derivadasResidualRegion2(presion, temperatura),
                               derivadasIdealRegion2(presion, temperatura));
+}
+
+EstadoTermodinamico estadoRegion5(double presion, double temperatura)
+{
+    return propiedadesRegion5(derivadasResidualRegion5(presion, temperatura),
+                              derivadasIdealRegion5(presion, temperatura));
 }
 
 // A region's equations seen as functions of the reduced variables: the first
@@ -209,4 +218,105 @@ TEST(Region2, TercerasDerivadasIdeales)
 {
     for (const Punto& punto : {Punto{0.0035, 300.0}, Punto{30.0, 700.0}, Punto{1.0, 1073.15}, Punto{10.0, 500.0}})
         comprobarTercerasIdeales(derivadasIdealRegion2, gIdealTauTauTauRegion2, 540.0, punto);
+}
+
+// Region 3 is given in density and temperature; the pressure is a result.
+TEST(Region3, ValoresDeComprobacion)
+{
+    struct Caso {
+        double densidad;
+        double temperatura;
+        double presion;
+        double entalpia;
+        double energiaInterna;
+        double entropia;
+        double cp;
+        double velocidadSonido;
+    };
+    const Caso casos[] = {
+        {500.0, 650.0, 25.5837018, 1863.43019, 1812.26279, 4.05427273, 13.8935717, 502.005554},
+        {200.0, 650.0, 22.2930643, 2375.12401, 2263.65868, 4.85438792, 44.6579342, 383.444594},
+        {500.0, 750.0, 78.3095639, 2258.68845, 2102.06932, 4.46971906, 6.34165359, 760.696041},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(::testing::Message() << "rho = " << caso.densidad << " kg/m^3, T = " << caso.temperatura << " K");
+        const EstadoTermodinamico estado = propiedadesRegion3(derivadasRegion3(caso.densidad, caso.temperatura));
+        EXPECT_EQ(estado.temperatura, caso.temperatura);
+        EXPECT_DOUBLE_EQ(estado.volumenEspecifico, 1.0 / caso.densidad);
+        EXPECT_TRUE(nueveCifras(estado.presion, caso.presion)) << "p";
+        EXPECT_TRUE(nueveCifras(estado.entalpia, caso.entalpia)) << "h";
+        EXPECT_TRUE(nueveCifras(estado.energiaInterna, caso.energiaInterna)) << "u";
+        EXPECT_TRUE(nueveCifras(estado.entropia, caso.entropia)) << "s";
+        EXPECT_TRUE(nueveCifras(estado.cp, caso.cp)) << "cp";
+        EXPECT_TRUE(nueveCifras(estado.velocidadSonido, caso.velocidadSonido)) << "w";
+    }
+}
+
+TEST(Region3, CalorEspecificoIsocoricoYVolumen)
+{
+    const EstadoTermodinamico estado = propiedadesRegion3(derivadasRegion3(500.0, 650.0));
+    EXPECT_TRUE(nueveCifras(estado.cv, 3.19131787));
+    EXPECT_TRUE(nueveCifras(estado.volumenEspecifico, 0.002));
+}
+
+TEST(Region3, MarcaDeVaporEnTodaLaMalla)
+{
+    for (double densidad : {100.0, 200.0, 322.0, 500.0, 700.0}) {
+        for (double temperatura : {623.15, 650.0, 700.0, 800.0, 863.15}) {
+            const EstadoTermodinamico estado = propiedadesRegion3(derivadasRegion3(densidad, temperatura));
+            EXPECT_EQ(estado.calidad, -2.0) << densidad << " kg/m^3, " << temperatura << " K";
+            EXPECT_EQ(estado.estado, 0) << densidad << " kg/m^3, " << temperatura << " K";
+        }
+    }
+}
+
+TEST(Region3, TercerasDerivadas)
+{
+    const Ecuacion ecuacion{derivadasRegion3, 322.0, 647.096, 0.0, 0.0, gTauTauTauRegion3, gPiTauTauRegion3,
+                            gPiPiTauRegion3, gPiPiPiRegion3};
+    for (const Punto& punto : {Punto{500.0, 650.0}, Punto{200.0, 650.0}, Punto{500.0, 750.0}, Punto{700.0, 680.0},
+                               Punto{322.0, 647.096}, Punto{150.0, 860.0}})
+        comprobarTerceras(ecuacion, punto);
+}
+
+TEST(Region5, ValoresDeComprobacion)
+{
+    const CasoGibbs casos[] = {
+        {0.5, 1500.0, 1.38455090, 5219.76855, 4527.49310, 9.65408875, 2.61609445, 917.068690},
+        {30.0, 1500.0, 0.0230761299, 5167.23514, 4474.95124, 7.72970133, 2.72724317, 928.548002},
+        {30.0, 2000.0, 0.0311385219, 6571.22604, 5637.07038, 8.53640523, 2.88569882, 1067.36948},
+    };
+    for (const CasoGibbs& caso : casos)
+        comprobarPropiedades(estadoRegion5(caso.presion, caso.temperatura), caso);
+}
+
+TEST(Region5, MarcaDeVaporEnTodaLaMalla)
+{
+    for (double presion : {0.001, 0.5, 10.0, 30.0, 50.0}) {
+        for (double temperatura : {1073.15, 1200.0, 1500.0, 2000.0, 2273.15}) {
+            const EstadoTermodinamico estado = estadoRegion5(presion, temperatura);
+            EXPECT_EQ(estado.calidad, -2.0) << presion << " MPa, " << temperatura << " K";
+            EXPECT_EQ(estado.estado, 0) << presion << " MPa, " << temperatura << " K";
+        }
+    }
+}
+
+TEST(Region5, TercerasDerivadasResiduales)
+{
+    const Ecuacion ecuacion{derivadasResidualRegion5, 1.0, 1000.0, 0.0, 0.0, gResTauTauTauRegion5,
+                            gResPiTauTauRegion5, gResPiPiTauRegion5, gResPiPiPiRegion5};
+    for (const Punto& punto : {Punto{0.5, 1500.0}, Punto{30.0, 1500.0}, Punto{30.0, 2000.0}, Punto{10.0, 1500.0},
+                               Punto{50.0, 1073.15}, Punto{1.0, 2273.15}})
+        comprobarTerceras(ecuacion, punto);
+}
+
+TEST(Region5, TercerasDerivadasIdeales)
+{
+    for (const Punto& punto : {Punto{0.5, 1500.0}, Punto{30.0, 2000.0}, Punto{50.0, 1073.15}, Punto{1.0, 2273.15}})
+        comprobarTercerasIdeales(derivadasIdealRegion5, gIdealTauTauTauRegion5, 1000.0, punto);
+}
+
+TEST(Region5, TerceraResidualEnTauA1500K)
+{
+    EXPECT_NEAR(gResTauTauTauRegion5(10.0, 1500.0), -0.31691, 5e-6);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
     const double unidad = std::pow(10.0, std::floor(std::log10(std::fabs(impreso))) - 8.0);
     if (std::fabs(calculado - impreso) <= 0.5 * unidad * (1.0 + 1e-6))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(calculado) << " does not round to " << impreso;
+    return ::testing::AssertionFailure() << std::setprecision(17) << calculado << " does not round to " << impreso;
 }
 
 struct Caso {

@@ -1,0 +1,160 @@
+#include "Region3.h"
+
+#include <cmath>
+
+namespace {
+
+struct Termino {
+    double i;
+    double j;
+    double n;
+};
+
+// IAPWS-IF97 Table 30: n1 multiplies ln(delta); terms 2 to 40 follow in the table's order.
+constexpr double n1 = 0.10658070028513e1;
+constexpr Termino terminos[] = {
+    {0.0, 0.0, -0.15732845290239e2},
+    {0.0, 1.0, 0.20944396974307e2},
+    {0.0, 2.0, -0.76867707878716e1},
+    {0.0, 7.0, 0.26185947787954e1},
+    {0.0, 10.0, -0.28080781148620e1},
+    {0.0, 12.0, 0.12053369696517e1},
+    {0.0, 23.0, -0.84566812812502e-2},
+    {1.0, 2.0, -0.12654315477714e1},
+    {1.0, 6.0, -0.11524407806681e1},
+    {1.0, 15.0, 0.88521043984318},
+    {1.0, 17.0, -0.64207765181607},
+    {2.0, 0.0, 0.38493460186671},
+    {2.0, 2.0, -0.85214708824206},
+    {2.0, 6.0, 0.48972281541877e1},
+    {2.0, 7.0, -0.30502617256965e1},
+    {2.0, 22.0, 0.39420536879154e-1},
+    {2.0, 26.0, 0.12558408424308},
+    {3.0, 0.0, -0.27999329698710},
+    {3.0, 2.0, 0.13899799569460e1},
+    {3.0, 4.0, -0.20189915023570e1},
+    {3.0, 16.0, -0.82147637173963e-2},
+    {3.0, 26.0, -0.47596035734923},
+    {4.0, 0.0, 0.43984074473500e-1},
+    {4.0, 2.0, -0.44476435428739},
+    {4.0, 4.0, 0.90572070719733},
+    {4.0, 26.0, 0.70522450087967},
+    {5.0, 1.0, 0.10770512626332},
+    {5.0, 3.0, -0.32913623258954},
+    {5.0, 26.0, -0.50871062041158},
+    {6.0, 0.0, -0.22175400873096e-1},
+    {6.0, 2.0, 0.94260751665092e-1},
+    {6.0, 26.0, 0.16436278447961},
+    {7.0, 2.0, -0.13503372241348e-1},
+    {8.0, 26.0, -0.14834345352472e-1},
+    {9.0, 2.0, 0.57922953628084e-3},
+    {9.0, 26.0, 0.32308904703711e-2},
+    {10.0, 0.0, 0.80964802996215e-4},
+    {10.0, 1.0, -0.16557679795037e-3},
+    {11.0, 26.0, -0.44923899061815e-4},
+};
+
+constexpr double densidadReduccion = 322.0;      // kg/m^3
+constexpr double temperaturaReduccion = 647.096;  // K
+constexpr double r = 0.461526;                   // kJ/(kg K)
+constexpr double rPorTemperatura = 298.651628496;             // R T*
+constexpr double rPorTemperaturaCuadrado = 193256.2741932476;  // R T*^2
+constexpr double dosN1 = 2.1316140057026;
+constexpr double rJulios = 461.526;              // J/(kg K)
+
+double deltaDe(double densidad) { return densidad / densidadReduccion; }
+double tauDe(double temperatura) { return temperaturaReduccion / temperatura; }
+
+}  // namespace
+
+DerivadasAdimensionales derivadasRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    double g = 0.0;
+    double gTau = 0.0;
+    double gTauTau = 0.0;
+    double gPi = 0.0;
+    double gPiPi = 0.0;
+    double gPiTau = 0.0;
+    for (const auto& [i, j, n] : terminos) {
+        g += n * std::pow(delta, i) * std::pow(tau, j);
+        gTau += n * j * std::pow(delta, i) * std::pow(tau, j - 1.0);
+        gTauTau += n * j * (j - 1.0) * std::pow(delta, i) * std::pow(tau, j - 2.0);
+        gPi += n * i * std::pow(delta, i - 1.0) * std::pow(tau, j);
+        gPiPi += n * i * (i - 1.0) * std::pow(delta, i - 2.0) * std::pow(tau, j);
+        gPiTau += n * i * j * std::pow(delta, i - 1.0) * std::pow(tau, j - 1.0);
+    }
+    DerivadasAdimensionales derivadas{};
+    derivadas.primeraVariable = densidad;
+    derivadas.temperatura = temperatura;
+    derivadas.g = n1 * std::log(delta) + g;
+    derivadas.gTau = gTau;
+    derivadas.gTauTau = gTauTau;
+    derivadas.gPi = n1 / delta + gPi;
+    derivadas.gPiPi = -n1 / (delta * delta) + gPiPi;
+    derivadas.gPiTau = gPiTau;
+    return derivadas;
+}
+
+EstadoTermodinamico propiedadesRegion3(DerivadasAdimensionales derivadas)
+{
+    const double densidad = derivadas.primeraVariable;
+    const double temperatura = derivadas.temperatura;
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    EstadoTermodinamico estado{};
+    estado.volumenEspecifico = 1.0 / densidad;
+    estado.temperatura = temperatura;
+    estado.presion = temperatura * densidad * densidad * r * derivadas.gPi / densidadReduccion / 1000.0;
+    estado.energiaInterna = rPorTemperatura * derivadas.gTau;
+    estado.entropia = r * (tau * derivadas.gTau - derivadas.g);
+    estado.entalpia = estado.energiaInterna + derivadas.gPi * densidad * temperatura * r / densidadReduccion;
+    estado.cv = -rPorTemperaturaCuadrado / (temperatura * temperatura) * derivadas.gTauTau;
+    const double x = delta * derivadas.gPi - delta * tau * derivadas.gPiTau;
+    const double d = 2.0 * delta * derivadas.gPi + delta * delta * derivadas.gPiPi;
+    estado.cp = estado.cv + r * x * x / d;
+    estado.velocidadSonido = std::sqrt((d - x * x / (tau * tau * derivadas.gTauTau)) * rJulios * temperatura);
+    estado.calidad = -2.0;
+    return estado;
+}
+
+double gTauTauTauRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(delta, i) * std::pow(tau, j - 3.0);
+    return suma;
+}
+
+double gPiTauTauRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * j * (j - 1.0) * std::pow(delta, i - 1.0) * std::pow(tau, j - 2.0);
+    return suma;
+}
+
+double gPiPiTauRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * (i - 1.0) * j * std::pow(delta, i - 2.0) * std::pow(tau, j - 1.0);
+    return suma;
+}
+
+double gPiPiPiRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const double tau = tauDe(temperatura);
+    double suma = 0.0;
+    for (const auto& [i, j, n] : terminos)
+        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(delta, i - 3.0) * std::pow(tau, j);
+    return dosN1 / (delta * delta * delta) + suma;
+}
