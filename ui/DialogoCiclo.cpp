@@ -1,0 +1,86 @@
+#include "DialogoCiclo.h"
+
+#include "Diagramas.h"
+#include "UnidadesDialogo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QLabel* textoEstatico(QWidget* dialogo, int control, const char* texto, int x, int y, qreal escala)
+{
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), dialogo);
+    etiqueta->setObjectName(QString::number(control));
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Over the picture: only the letters are drawn.
+    etiqueta->setAttribute(Qt::WA_TranslucentBackground);
+    etiqueta->adjustSize();
+    etiqueta->move(unidadesHorizontales(x, escala), unidadesVerticales(y, escala));
+    return etiqueta;
+}
+
+QPushButton* boton(QWidget* dialogo, int control, const char* texto, int x, int y, qreal escala)
+{
+    auto* pulsador = new QPushButton(QString::fromUtf8(texto), dialogo);
+    pulsador->setObjectName(QString::number(control));
+    pulsador->setAutoDefault(false);
+    colocarControl(pulsador, x, y, anchoBoton, altoBoton, escala);
+    return pulsador;
+}
+
+} // namespace
+
+CDialogoCiclo::CDialogoCiclo(const PlantillaCiclo& plantilla, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QString::fromUtf8(plantilla.titulo));
+    setFont(fuenteDialogo());
+    const qreal escala = escalaPantalla(parent);
+    setFixedSize(tamanoDialogo(plantilla.ancho, plantilla.alto, escala));
+
+    // The picture keeps its own pixel size, as a bitmap control does; the layout
+    // was made for it.
+    auto* diagrama = new QLabel(this);
+    diagrama->setObjectName(QStringLiteral("diagrama"));
+    const qreal densidad = devicePixelRatioF();
+    QImage imagen = imagenDiagrama(plantilla.tipoCiclo, escala * densidad);
+    imagen.setDevicePixelRatio(densidad);
+    diagrama->setPixmap(QPixmap::fromImage(imagen));
+    diagrama->move(unidadesHorizontales(7, escala), unidadesVerticales(7, escala));
+    diagrama->resize(imagen.deviceIndependentSize().toSize());
+
+    for (const CampoCiclo& campo : plantilla.campos) {
+        textoEstatico(this, campo.controlEtiqueta, campo.etiqueta, campo.xEtiqueta, campo.yEtiqueta, escala);
+        textoEstatico(this, campo.controlUnidad, campo.unidad, campo.xUnidad, campo.yUnidad, escala);
+    }
+    QWidget* anterior = nullptr;
+    for (const CampoCiclo& campo : plantilla.campos) {
+        auto* edicion = new QLineEdit(this);
+        edicion->setObjectName(QString::number(campo.control));
+        colocarControl(edicion, campo.x, campo.y, anchoCampo, altoCampo, escala);
+        if (anterior != nullptr)
+            setTabOrder(anterior, edicion);
+        anterior = edicion;
+        campos.append(edicion);
+    }
+
+    QPushButton* aceptar = boton(this, 1, "Aceptar", plantilla.xAceptar, plantilla.yAceptar, escala);
+    aceptar->setDefault(true);
+    QPushButton* cancelar = boton(this, 2, "Cancelar", plantilla.xCancelar, plantilla.yCancelar, escala);
+    if (anterior != nullptr)
+        setTabOrder(anterior, aceptar);
+    setTabOrder(aceptar, cancelar);
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (!campos.isEmpty())
+        campos.front()->setFocus();
+}
+
+QString CDialogoCiclo::textoCampo(int indice) const
+{
+    return campos.at(indice)->text();
+}

@@ -1,0 +1,135 @@
+#include "DialogoPropiedades.h"
+
+#include "CalcularEstado.h"
+#include "Numeros.h"
+#include "TextoPropiedades.h"
+#include "UnidadesDialogo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+// In the order of the property kinds: an item's position is its kind.
+constexpr std::array<const char*, 7> propiedades{
+    "Temperatura [K]",
+    "Presión [MPa]",
+    "Volumen específico [m^3/kg]",
+    "Energía interna [kJ/kg]",
+    "entalpía [kJ/kg]",
+    "Entropía [kJ/kg K]",
+    "Calidad [Fracción]",
+};
+
+QComboBox* listaPropiedades(QWidget* dialogo, int control, int seleccion, int x, int y, qreal escala)
+{
+    auto* lista = new QComboBox(dialogo);
+    lista->setObjectName(QString::number(control));
+    lista->setEditable(true);
+    lista->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* propiedad : propiedades)
+        lista->addItem(QString::fromUtf8(propiedad));
+    lista->setCurrentIndex(seleccion);
+    colocarControl(lista, x, y, 100, 13, escala);
+    // A typed text that names no item gives way to the selected item, so the
+    // solver always receives one of the seven kinds.
+    QObject::connect(lista->lineEdit(), &QLineEdit::editingFinished, lista, [lista] {
+        const int encontrado = lista->findText(lista->currentText(), Qt::MatchFixedString);
+        if (encontrado >= 0)
+            lista->setCurrentIndex(encontrado);
+        else if (lista->currentIndex() < 0)
+            lista->setCurrentIndex(0);
+        lista->setEditText(lista->itemText(lista->currentIndex()));
+    });
+    return lista;
+}
+
+QLabel* textoEstatico(QWidget* dialogo, const char* texto, int x, int y, qreal escala)
+{
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), dialogo);
+    colocarControl(etiqueta, x, y, 40, 9, escala);
+    return etiqueta;
+}
+
+QLineEdit* cajaValor(QWidget* dialogo, int control, int x, int y, qreal escala)
+{
+    auto* caja = new QLineEdit(dialogo);
+    caja->setObjectName(QString::number(control));
+    colocarControl(caja, x, y, 51, 14, escala);
+    return caja;
+}
+
+QPushButton* boton(QWidget* dialogo, int control, const char* texto, int x, int y, int ancho, int alto,
+                   qreal escala)
+{
+    auto* pulsador = new QPushButton(QString::fromUtf8(texto), dialogo);
+    pulsador->setObjectName(QString::number(control));
+    pulsador->setAutoDefault(false);
+    colocarControl(pulsador, x, y, ancho, alto, escala);
+    return pulsador;
+}
+
+Propiedad tipoSeleccionado(const QComboBox* lista)
+{
+    return static_cast<Propiedad>(lista->currentIndex());
+}
+
+} // namespace
+
+CDialogoPropiedades::CDialogoPropiedades(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QString::fromUtf8("Propiedades Termodinámicas del Agua"));
+    setFont(fuenteDialogo());
+    const qreal escala = escalaPantalla(parent);
+    setFixedSize(tamanoDialogo(316, 223, escala));
+
+    textoEstatico(this, "Propiedad 1", 25, 15, escala);
+    lista1 = listaPropiedades(this, 1006, 0, 68, 13, escala);
+    valor1 = cajaValor(this, 1000, 175, 13, escala);
+    textoEstatico(this, "Propiedad 2", 25, 31, escala);
+    lista2 = listaPropiedades(this, 1008, 1, 68, 30, escala);
+    valor2 = cajaValor(this, 1001, 175, 30, escala);
+    botonCalcular = boton(this, 1012, "Calcular", 239, 21, 60, 17, escala);
+
+    cajaResultado = new QPlainTextEdit(this);
+    cajaResultado->setObjectName(QStringLiteral("1010"));
+    cajaResultado->setReadOnly(true);
+    cajaResultado->setLineWrapMode(QPlainTextEdit::NoWrap);
+    colocarControl(cajaResultado, 6, 47, 302, 142, escala);
+
+    QPushButton* aceptar = boton(this, 1, "Aceptar", 205, 202, 50, 14, escala);
+    aceptar->setDefault(true);
+    QPushButton* cancelar = boton(this, 2, "Cancelar", 259, 202, 50, 14, escala);
+
+    setTabOrder(lista1, valor1);
+    setTabOrder(valor1, lista2);
+    setTabOrder(lista2, valor2);
+    setTabOrder(valor2, botonCalcular);
+    setTabOrder(botonCalcular, cajaResultado);
+    setTabOrder(cajaResultado, aceptar);
+    setTabOrder(aceptar, cancelar);
+
+    connect(botonCalcular, &QPushButton::clicked, this, &CDialogoPropiedades::OnCalcular);
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    lista1->setFocus();
+}
+
+void CDialogoPropiedades::OnCalcular()
+{
+    // A text typed into a list and not yet confirmed counts as confirmed now.
+    emit lista1->lineEdit()->editingFinished();
+    emit lista2->lineEdit()->editingFinished();
+
+    dato1 = DatoPropiedad{tipoSeleccionado(lista1), leerValor(valor1->text().toStdString())};
+    dato2 = DatoPropiedad{tipoSeleccionado(lista2), leerValor(valor2->text().toStdString())};
+    textoResultado = QString::fromStdString(componerTextoPropiedades(CalcularEstado(dato1, dato2)));
+    // The box breaks lines at "\n"; a carriage return would show as a symbol.
+    cajaResultado->setPlainText(QString(textoResultado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}

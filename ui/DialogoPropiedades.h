@@ -1,0 +1,37 @@
+#pragma once
+
+#include "EstadoTermodinamico.h"
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// Template 315: the property calculator. Two property kinds and values in,
+// the state of the water out, on "Calcular".
+class CDialogoPropiedades : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CDialogoPropiedades(QWidget* parent = nullptr);
+
+    // The last pair passed to the solver.
+    DatoPropiedad dato1{Temperatura, 0.0};
+    DatoPropiedad dato2{Presion, 0.0};
+    // The text shown in the result box (lines end with "\r\n").
+    QString textoResultado;
+
+public slots:
+    void OnCalcular();
+
+private:
+    QComboBox* lista1;
+    QComboBox* lista2;
+    QLineEdit* valor1;
+    QLineEdit* valor2;
+    QPushButton* botonCalcular;
+    QPlainTextEdit* cajaResultado;
+};
