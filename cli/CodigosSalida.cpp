@@ -1,0 +1,20 @@
+#include "CodigosSalida.h"
+
+#include <ostream>
+#include <string>
+
+int errorDeUso(std::ostream& errores, std::string_view mensaje)
+{
+    // Parser messages may span lines; callers expect exactly one.
+    std::string linea(mensaje);
+    for (char& c : linea) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    while (!linea.empty() && linea.back() == ' ') {
+        linea.pop_back();
+    }
+    errores << "vaporel-calc: " << linea << " (vea --help)\n";
+    return salidaErrorUso;
+}

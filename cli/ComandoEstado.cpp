@@ -1,0 +1,70 @@
+#include "ComandoEstado.h"
+
+#include "CalcularEstado.h"
+#include "CodigosSalida.h"
+#include "Lote.h"
+#include "Numeros.h"
+#include "SalidaEstado.h"
+#include "TiposPropiedad.h"
+
+#include <ostream>
+
+void registrarEstado(CLI::App& aplicacion, OpcionesEstado& opciones)
+{
+    opciones.comando = aplicacion.add_subcommand(
+        "estado",
+        "Estado del agua a partir de dos propiedades: estado K1 V1 K2 V2.\n"
+        "K: 0-9 o T p v u h s x cp cv w; V en K, MPa, m^3/kg, kJ/kg, kJ/(kg K), fracción, m/s.");
+    opciones.comando->add_flag("--json", opciones.json, "Un objeto JSON en una línea en lugar del texto");
+    opciones.comando->add_flag("--lote", opciones.lote,
+                               "Lee líneas \"K1 V1 K2 V2\" de la entrada estándar y escribe una línea por cada una");
+    // The four data are taken from the leftovers rather than as positionals:
+    // values such as -inf or -.5 would otherwise be taken for options.
+    opciones.comando->allow_extras();
+}
+
+int ejecutarEstado(const OpcionesEstado& opciones, std::istream& entrada, std::ostream& salida,
+                   std::ostream& errores)
+{
+    const std::vector<std::string> argumentos = opciones.comando->remaining();
+    for (const std::string& argumento : argumentos) {
+        if (argumento.starts_with("--")) {
+            return errorDeUso(errores, "opción desconocida: " + argumento);
+        }
+    }
+
+    if (opciones.lote) {
+        if (!argumentos.empty()) {
+            return errorDeUso(errores, "--lote lee los datos de la entrada estándar, no de la línea de órdenes");
+        }
+        const bool todasLeidas =
+            procesarLote(entrada, salida, opciones.json ? FormatoLote::Json : FormatoLote::Csv);
+        return todasLeidas ? salidaCorrecta : salidaErrorUso;
+    }
+
+    if (argumentos.size() != 4) {
+        return errorDeUso(errores, "se esperan cuatro argumentos K1 V1 K2 V2 y hay " +
+                                       std::to_string(argumentos.size()));
+    }
+    const auto tipo1 = leerTipoPropiedad(argumentos[0]);
+    const auto tipo2 = leerTipoPropiedad(argumentos[2]);
+    for (const auto* malo : {tipo1 ? nullptr : &argumentos[0], tipo2 ? nullptr : &argumentos[2]}) {
+        if (malo) {
+            return errorDeUso(errores, "tipo de propiedad desconocido: \"" + *malo +
+                                           "\" (0-9 o T p v u h s x cp cv w)");
+        }
+    }
+
+    const EstadoTermodinamico estado =
+        CalcularEstado({*tipo1, leerValor(argumentos[1])}, {*tipo2, leerValor(argumentos[3])});
+    if (opciones.json) {
+        std::string linea;
+        agregarJsonEstado(linea, estado);
+        salida << linea << '\n';
+    } else {
+        salida << textoEstado(estado);
+    }
+    salida.flush();
+    const bool determinado = estado.estado >= 1 && estado.estado <= 5;
+    return determinado ? salidaCorrecta : salidaFallida;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "EstadoTermodinamico.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct DatosLinea {
+    DatoPropiedad dato1;
+    DatoPropiedad dato2;
+};
+
+// One input line "K1 V1 K2 V2" (blanks, tabs or a trailing carriage return
+// between fields). Kinds as leerTipoPropiedad reads them, values as the dialogs
+// read theirs. On failure: the reason, in words.
+std::variant<DatosLinea, std::string> leerLineaLote(std::string_view linea);
+
+enum class FormatoLote { Csv, Json };
+
+using Resolvedor = EstadoTermodinamico (*)(DatoPropiedad, DatoPropiedad);
+
+// Solves every line of `entrada` and writes one line per input line, in order;
+// a line that cannot be read gives an error line and the run goes on. Output is
+// buffered in large blocks and flushed once at the end. Returns true when every
+// line was read. `resolver` is CalcularEstado except when measuring the
+// overhead around it.
+bool procesarLote(std::istream& entrada, std::ostream& salida, FormatoLote formato,
+                  Resolvedor resolver);
+bool procesarLote(std::istream& entrada, std::ostream& salida, FormatoLote formato);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "EstadoTermodinamico.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+// The calculator's text with "\n" line ends and one final "\n".
+std::string textoEstado(const EstadoTermodinamico& estado);
+
+// A double for JSON: null when it is not finite.
+nlohmann::ordered_json numeroJson(double valor);
+
+// The eleven fields, named as in the record; non-finite doubles become null.
+nlohmann::ordered_json jsonEstado(const EstadoTermodinamico& estado);
+
+// Appends the JSON object on one line, without a line end. Doubles read back
+// bit-exact (shortest round-trip form).
+void agregarJsonEstado(std::string& destino, const EstadoTermodinamico& estado);
+
+// Appends the eleven fields comma-separated, in record order, without a line
+// end. Doubles in shortest round-trip form; non-finite ones as nan, inf, -inf.
+void agregarCsvEstado(std::string& destino, const EstadoTermodinamico& estado);
+
+// "\r\n" to "\n".
+std::string finesDeLineaUnix(std::string texto);

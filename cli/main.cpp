@@ -1,0 +1,36 @@
+#include "CodigosSalida.h"
+#include "ComandoCiclo.h"
+#include "ComandoEstado.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Nothing here mixes C stdio with the streams; unsyncing makes --lote fast.
+    std::ios::sync_with_stdio(false);
+
+    CLI::App aplicacion{"Vaporel: propiedades del agua (IAPWS-IF97) y ciclos de vapor.", "vaporel-calc"};
+    aplicacion.set_version_flag("--version", std::string("vaporel-calc ") + VAPOREL_VERSION);
+    aplicacion.require_subcommand(1);
+
+    OpcionesEstado estado;
+    registrarEstado(aplicacion, estado);
+    OpcionesCiclo ciclo;
+    registrarCiclo(aplicacion, ciclo);
+
+    try {
+        aplicacion.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            return aplicacion.exit(error);  // --help, --version
+        }
+        return errorDeUso(std::cerr, error.what());
+    }
+
+    if (estado.comando->parsed()) {
+        return ejecutarEstado(estado, std::cin, std::cout, std::cerr);
+    }
+    return ejecutarCiclo(ciclo, std::cout, std::cerr);
+}
