@@ -1,0 +1,131 @@
+#include "PasoNewton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Region1.h"
+#include "Region2.h"
+#include "Region3.h"
+#include "Region5.h"
+
+namespace {
+
+ArgumentosResiduo derivadas1(double presion, double temperatura) {
+    const DerivadasAdimensionales d = derivadasRegion1(presion, temperatura);
+    return {d, d, 0.0};
+}
+
+ArgumentosResiduo derivadas2(double presion, double temperatura) {
+    return {derivadasResidualRegion2(presion, temperatura), derivadasIdealRegion2(presion, temperatura), 0.0};
+}
+
+ArgumentosResiduo derivadas3(double densidad, double temperatura) {
+    const DerivadasAdimensionales d = derivadasRegion3(densidad, temperatura);
+    return {d, d, 0.0};
+}
+
+ArgumentosResiduo derivadas5(double presion, double temperatura) {
+    return {derivadasResidualRegion5(presion, temperatura), derivadasIdealRegion5(presion, temperatura), 0.0};
+}
+
+EstadoTermodinamico propiedades1(const ArgumentosResiduo& a) { return propiedadesRegion1(a.derivadas); }
+EstadoTermodinamico propiedades2(const ArgumentosResiduo& a) { return propiedadesRegion2(a.derivadas, a.derivadasIdeales); }
+EstadoTermodinamico propiedades3(const ArgumentosResiduo& a) { return propiedadesRegion3(a.derivadas); }
+EstadoTermodinamico propiedades5(const ArgumentosResiduo& a) { return propiedadesRegion5(a.derivadas, a.derivadasIdeales); }
+
+ArgumentosResiduo conObjetivo(ArgumentosResiduo a, double objetivo) {
+    a.objetivo = objetivo;
+    return a;
+}
+
+// Slope at constant pressure and slope at constant temperature of the property `tipo` of one
+// saturated phase, from the residual derivatives of its region (1 liquid, 2 vapour).
+double derivadaTotalFase(Propiedad tipo, int region, const ArgumentosResiduo& registros, double valor,
+                         double pendientePresion) {
+    const double pendiente = pendienteResiduo(tipo, region, valor);
+    if (pendiente == 0.0) {
+        return 0.0;
+    }
+    const FuncionesPropiedad funciones = seleccionarFuncionesPropiedad(tipo, region);
+    const double porTemperatura = funciones.derivadaTemperatura(registros);
+    const double porPresion = funciones.derivadaPrimera(registros);
+    return (porTemperatura + porPresion * pendientePresion) / pendiente;
+}
+
+} // namespace
+
+RutinasRegion rutinasRegion(int region) {
+    switch (region) {
+    case 1: return {1, derivadas1, propiedades1};
+    case 2: return {2, derivadas2, propiedades2};
+    case 3: return {3, derivadas3, propiedades3};
+    default: return {5, derivadas5, propiedades5};
+    }
+}
+
+PuntoIteracion pasoNewton(const RutinasRegion& region, const FuncionesPropiedad& funciones1,
+                          const FuncionesPropiedad& funciones2, PuntoIteracion punto) {
+    const double a = punto.primeraVariable;
+    const double T = punto.temperatura;
+    const ArgumentosResiduo registros = region.derivadas(a, T);
+    const EstadoTermodinamico estado = region.propiedades(registros);
+
+    const double r1 = funciones1.residuo(conObjetivo(registros, punto.dato1.valor));
+    const double r2 = funciones2.residuo(conObjetivo(registros, punto.dato2.valor));
+    const double d1T = funciones1.derivadaTemperatura(registros);
+    const double d2T = funciones2.derivadaTemperatura(registros);
+    const double d1a = funciones1.derivadaPrimera(registros);
+    const double d2a = funciones2.derivadaPrimera(registros);
+
+    const double det = d1a * d2T - d2a * d1T;
+    const double deltaA = (r1 * d2T - r2 * d1T) / det;
+    const double deltaT = (d1a * r2 - d2a * r1) / det;
+
+    punto.primeraVariable = a - deltaA;
+    punto.temperatura = T - deltaT;
+    punto.error = std::max(std::abs(punto.dato1.valor - valorPropiedad(estado, punto.dato1.tipo)),
+                           std::abs(punto.dato2.valor - valorPropiedad(estado, punto.dato2.tipo)));
+    return punto;
+}
+
+double derivadaPresionSaturacion(double temperatura) {
+    // Coefficients of the saturation-pressure equation, as the saturation line holds them.
+    constexpr double n1 = 0.11670521452767e4;
+    constexpr double n2 = -0.72421316703206e6;
+    constexpr double n3 = -0.17073846940092e2;
+    constexpr double n4 = 0.12020824702470e5;
+    constexpr double n5 = -0.32325550322333e7;
+    constexpr double n6 = 0.14915108613530e2;
+    constexpr double n7 = -0.48232657361591e4;
+    constexpr double n8 = 0.40511340542057e6;
+    constexpr double n9 = -0.23855557567849;
+    constexpr double n10 = 0.65017534844798e3;
+
+    const double diferencia = temperatura - n10;
+    const double theta = temperatura + n9 / diferencia;
+    const double thetaT = 1.0 - n9 / (diferencia * diferencia);
+
+    const double A = theta * theta + n1 * theta + n2;
+    const double B = n3 * theta * theta + n4 * theta + n5;
+    const double C = n6 * theta * theta + n7 * theta + n8;
+    const double ATheta = 2.0 * theta + n1;
+    const double BTheta = 2.0 * n3 * theta + n4;
+    const double CTheta = 2.0 * n6 * theta + n7;
+
+    const double raiz = std::sqrt(B * B - 4.0 * A * C);
+    const double raizTheta = (B * BTheta - 2.0 * (ATheta * C + A * CTheta)) / raiz;
+    const double denominador = raiz - B;
+    const double q = 2.0 * C / denominador;
+    const double qTheta = 2.0 * (CTheta * denominador - C * (raizTheta - BTheta)) / (denominador * denominador);
+    return 4.0 * q * q * q * qTheta * thetaT;
+}
+
+double derivadaLineaSaturacion(Propiedad tipo, double calidad, const ArgumentosResiduo& liquido,
+                               const EstadoTermodinamico& estadoLiquido, const ArgumentosResiduo& vapor,
+                               const EstadoTermodinamico& estadoVapor) {
+    const double pendientePresion = derivadaPresionSaturacion(liquido.derivadas.temperatura);
+    const double liquidoT =
+        derivadaTotalFase(tipo, 1, liquido, valorPropiedad(estadoLiquido, tipo), pendientePresion);
+    const double vaporT = derivadaTotalFase(tipo, 2, vapor, valorPropiedad(estadoVapor, tipo), pendientePresion);
+    return (1.0 - calidad) * liquidoT + calidad * vaporT;
+}
