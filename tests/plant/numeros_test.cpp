@@ -1,0 +1,152 @@
+#include "Numeros.h"
+
+#include "Comun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasoLectura {
+    const char* texto;
+    double esperado;
+};
+
+TEST(LeerValor, TomaElPrefijoDecimalMasLargo)
+{
+    const double infinito = std::numeric_limits<double>::infinity();
+    const std::vector<CasoLectura> casos = {
+        {"1,5", 1.0},          // decimal comma: read up to it
+        {"2.5e1 MPa", 25.0},   // exponent, then a unit
+        {"  7", 7.0},          // leading blanks
+        {"\t\n\v\f\r 4", 4.0}, // every C white space
+        {"abc", 0.0},
+        {"", 0.0},
+        {" ", 0.0},
+        {"+3", 3.0},           // from_chars alone refuses the '+'
+        {"-2.5", -2.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"-.25", -0.25},
+        {"1e", 1.0},           // an exponent without digits is not part of the number
+        {"1e+", 1.0},
+        {"1E-2", 0.01},
+        {"12abc", 12.0},
+        {"3.14.15", 3.14},
+        {"-", 0.0},
+        {"+", 0.0},
+        {".", 0.0},
+        {"+.e5", 0.0},
+        {"- 5", 0.0},
+        {"480 °C", 480.0},
+        {"0.008", 0.008},
+        {"1e999", infinito},   // overflow as strtod: HUGE_VAL
+        {"-1e999", -infinito},
+        {"1e-999", 0.0},       // underflow as strtod: 0
+        {"0.0000000000000000000000000000001e-300", 0.0},
+        {"100000000000000000000000000000000000000e300", infinito},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        // Only decimal numbers are numbers here.
+        {"inf", 0.0},
+        {"nan", 0.0},
+        {"0x10", 0.0},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(leerValor(caso.texto), caso.esperado) << '"' << caso.texto << '"';
+    }
+    EXPECT_TRUE(std::signbit(leerValor("  -0")));
+    EXPECT_TRUE(std::signbit(leerValor("-1e-999")));
+}
+
+TEST(LeerValor, CoincideConStrtodEnLaLocaleC)
+{
+    std::setlocale(LC_ALL, "C");
+    const std::vector<std::string> textos = {
+        "0",       "123",      "-0.001",      "  +17.25e-3xyz", "6.02214076e23", "1.7976931348623157e308",
+        "2.2250738585072014e-308", "9.999999999999999e22", "0.1", "  .000123", "1e-310", "8.", "-480.5 C",
+        "123456789012345678901234567890", "0.30000000000000004", "1,5",
+    };
+    for (const auto& texto : textos) {
+        EXPECT_EQ(leerValor(texto), std::strtod(texto.c_str(), nullptr)) << texto;
+    }
+}
+
+TEST(FormatoLf, SeisDecimalesComoPrintf)
+{
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinito = std::numeric_limits<double>::infinity();
+    const std::vector<Caso> casos = {
+        {0.0, "0.000000"},       {-0.0, "-0.000000"},     {35.0, "35.000000"},
+        {0.1, "0.100000"},       {-8.05, "-8.050000"},    {1e-7, "0.000000"},
+        {0.0000005, "0.000000"}, {2.5e-6, "0.000003"},    {1e20, "100000000000000000000.000000"},
+        {infinito, "inf"},       {-infinito, "-inf"},     {nan, "nan"},
+        {-nan, "-nan"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(formatoLf(caso.valor), caso.texto) << caso.valor;
+    }
+    EXPECT_EQ(formatoLf(std::numeric_limits<double>::max()).size(), 309u + 7u);
+}
+
+TEST(FormatoGeneral, SeisCifrasComoUnFlujo)
+{
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const std::vector<Caso> casos = {
+        {10.0, "10"},       {0.00101, "0.00101"}, {1.0 / 3, "0.333333"}, {40.0, "40"},
+        {0.0, "0"},         {-0.0, "-0"},         {123456.0, "123456"},  {1234567.0, "1.23457e+06"},
+        {0.0001, "0.0001"}, {0.00001, "1e-05"},   {-1.0, "-1"},          {0.5, "0.5"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(formatoGeneral(caso.valor), caso.texto) << caso.valor;
+    }
+}
+
+TEST(Formatos, CoincidenConPrintfEnValoresAlAzar)
+{
+    std::setlocale(LC_ALL, "C");
+    std::mt19937_64 generador(97);
+    std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponente(-12, 12);
+    char buffer[512];
+    for (int i = 0; i < 2000; ++i) {
+        const double valor = mantisa(generador) * std::pow(10.0, exponente(generador));
+        std::snprintf(buffer, sizeof buffer, "%lf", valor);
+        EXPECT_EQ(formatoLf(valor), buffer) << valor;
+        std::snprintf(buffer, sizeof buffer, "%g", valor);
+        EXPECT_EQ(formatoGeneral(valor), buffer) << valor;
+    }
+}
+
+TEST(Numeros, IndependientesDeLaLocaleDelProceso)
+{
+    LocaleConComa locale;
+    if (!locale.activo) {
+        GTEST_SKIP() << "es_ES.UTF-8 is not installed";
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
+    ASSERT_STREQ(buffer, "1,5") << "the locale should write a decimal comma";
+
+    EXPECT_EQ(leerValor("1.5"), 1.5);
+    EXPECT_EQ(leerValor("1,5"), 1.0);
+    EXPECT_EQ(leerValor("2.5e1 MPa"), 25.0);
+    EXPECT_EQ(formatoLf(1.5), "1.500000");
+    EXPECT_EQ(formatoGeneral(0.00101), "0.00101");
+    EXPECT_EQ(formatoGeneral(1234567.0), "1.23457e+06");
+}
+
+}  // namespace
