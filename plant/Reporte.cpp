@@ -8,7 +8,8 @@
 
 namespace {
 
-// The file keeps the single-byte Windows-1252 letters of the original report.
+// Lines end in CR LF and the accented letters are single Windows-1252 bytes
+// (0xF3 for ó, 0xED for í), so the file reads right in Windows editors.
 constexpr std::string_view finLinea = "\r\n";
 
 std::string textoTipo(TipoEquipo tipo)
