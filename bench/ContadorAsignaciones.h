@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+// Number of calls to the global operator new (any form) since the start.
+// The benchmark replaces operator new to prove the solver allocates nothing.
+std::size_t asignacionesHastaAhora();
