@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,4 +200,18 @@ TEST(Estado, ValoresNegativosNoSeTomanPorOpciones)
         const auto objeto = nlohmann::ordered_json::parse(ejecucion.salida);
         compararJsonEstado(objeto, CalcularEstado({Presion, 1}, {EnergiaInterna, leerValor(valor)}));
     }
+}
+
+TEST(Estado, IgualConUnLocaleDeComaDecimal)
+{
+    const std::vector<std::string> argumentos{"estado", "p", "1", "h", "2000"};
+    const Ejecucion enC = ejecutarCalc(argumentos);
+    const Ejecucion enJson = ejecutarCalc({"estado", "p", "1.5", "h", "2000", "--json"});
+    setenv("LC_ALL", "es_ES.UTF-8", 1);
+    const Ejecucion enEspanol = ejecutarCalc(argumentos);
+    const Ejecucion enEspanolJson = ejecutarCalc({"estado", "p", "1.5", "h", "2000", "--json"});
+    unsetenv("LC_ALL");
+    EXPECT_EQ(enEspanol.salida, enC.salida);
+    EXPECT_EQ(enEspanolJson.salida, enJson.salida);
+    EXPECT_NE(enC.salida.find("Presión:1.000000 [MPa]"), std::string::npos);
 }
