@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "FuncionesPropiedad.h"
@@ -342,7 +343,10 @@ EstadoTermodinamico CalcularEstado(DatoPropiedad dato1, DatoPropiedad dato2) {
             } else {
                 P = resultado.presion;
             }
-            if (convergido(punto)) {
+            // A given volume fixes the density at once, so a vapour state given by (T, v) would
+            // "converge" here on the first step; a state below the B23 pressure is not region 3,
+            // and the next iteration, from its pressure, takes it to region 2.
+            if (convergido(punto) && resultado.presion >= presionB23(T)) {
                 resultado.estado = 3;
                 return resultado;
             }
