@@ -46,17 +46,17 @@ int ejecutarEstado(const OpcionesEstado& opciones, std::istream& entrada, std::o
         return errorDeUso(errores, "se esperan cuatro argumentos K1 V1 K2 V2 y hay " +
                                        std::to_string(argumentos.size()));
     }
-    const auto tipo1 = leerTipoPropiedad(argumentos[0]);
-    const auto tipo2 = leerTipoPropiedad(argumentos[2]);
-    for (const auto* malo : {tipo1 ? nullptr : &argumentos[0], tipo2 ? nullptr : &argumentos[2]}) {
-        if (malo) {
-            return errorDeUso(errores, "tipo de propiedad desconocido: \"" + *malo +
+    for (const std::string& tipo : {argumentos[0], argumentos[2]}) {
+        if (!leerTipoPropiedad(tipo)) {
+            return errorDeUso(errores, "tipo de propiedad desconocido: \"" + tipo +
                                            "\" (0-9 o T p v u h s x cp cv w)");
         }
     }
+    const Propiedad tipo1 = *leerTipoPropiedad(argumentos[0]);
+    const Propiedad tipo2 = *leerTipoPropiedad(argumentos[2]);
 
     const EstadoTermodinamico estado =
-        CalcularEstado({*tipo1, leerValor(argumentos[1])}, {*tipo2, leerValor(argumentos[3])});
+        CalcularEstado({tipo1, leerValor(argumentos[1])}, {tipo2, leerValor(argumentos[3])});
     if (opciones.json) {
         std::string linea;
         agregarJsonEstado(linea, estado);
