@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 #include <map>
+#include <vector>
 
 // Command numbers of the menus, the toolbar and the accelerators.
 namespace comando {
@@ -47,8 +46,11 @@ inline constexpr int EdicionDeshacer = 57643;
 inline constexpr int NuevaVentana = 57648;
 inline constexpr int Salir = 57665;
 inline constexpr int AcercaDe = 57664;
+inline constexpr int PanelSiguiente = 57680;
+inline constexpr int PanelAnterior = 57681;
+inline constexpr int VerBarraHerramientas = 59392;  // also the id of the toolbar "Estándar"
 inline constexpr int VerBarraEstado = 59393;
-inline constexpr int BarraEstandar = 128;  // toolbar id; "Ver" > "Barras de herramientas"
+inline constexpr int BarraMenus = 59398;
 inline constexpr int BarraUsuarioPrimera = 59432;
 inline constexpr int BarraUsuarioUltima = 59441;
 }  // namespace comando
@@ -57,8 +59,7 @@ inline constexpr int BarraUsuarioUltima = 59441;
 struct EstadoComando {
     bool habilitado = true;
     bool marcado = false;
-    bool radio = false;  // a mark drawn as a dot (one choice of several)
-    QString texto;       // replaces the item's text when not empty
+    bool radio = false;  // the mark is a dot: one choice of several
 };
 
 // One link of the command chain: a table of command handlers and of update
@@ -83,3 +84,13 @@ private:
     std::map<int, std::function<void()>> manejadores;
     std::map<int, std::function<void(EstadoComando&)>> actualizadores;
 };
+
+// The chain a command travels: active view, its document, child frame, main
+// frame, application. Empty slots are skipped.
+using CadenaComandos = std::vector<DestinoComandos*>;
+
+// Offers `id` to each target in order; the first that has a handler runs it.
+bool enrutarComando(const CadenaComandos& cadena, int id);
+// The first update handler along the chain decides; without one, a command
+// is enabled exactly when some target handles it.
+EstadoComando estadoComando(const CadenaComandos& cadena, int id);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The program's string table: fixed texts by resource number, and for each
+// command its status-bar prompt and tool tip ("prompt\ntip").
+QString cadena(int id);
+
+// The part before "\n": shown in the status bar while the command is highlighted.
+QString indicacionComando(int id);
+// The part after "\n": the tool tip of the command's button; empty when none.
+QString informacionBreve(int id);
+
+namespace cadenas {
+inline constexpr int TipoDocumento = 130;
+inline constexpr int TituloBarraEstandar = 124;
+inline constexpr int Personalizar = 125;
+inline constexpr int Ventanas = 131;
+inline constexpr int MenuEditar = 306;
+inline constexpr int NombreAplicacion = 57344;
+inline constexpr int Listo = 57345;
+inline constexpr int IndicadorMayusculas = 59137;
+inline constexpr int IndicadorNumerico = 59138;
+inline constexpr int IndicadorDesplazamiento = 59139;
+}  // namespace cadenas

@@ -1,0 +1,278 @@
+#include "Vaporel.h"
+
+#include "AboutDlg.h"
+#include "Cadenas.h"
+#include "ChildFrm.h"
+#include "Diagramas.h"
+#include "DialogoPropiedades.h"
+#include "MainFrm.h"
+#include "RegistroEscritorio.h"
+#include "VaporelDoc.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+CVaporelApp* unica = nullptr;
+
+const char* const grupoRecientes = "Recent File List";
+
+}  // namespace
+
+CVaporelApp::CVaporelApp()
+{
+    unica = this;
+    alComando(comando::ArchivoNuevo, [this] { OnFileNew(); });
+    alComando(comando::ArchivoAbrir, [this] { OnFileOpen(); });
+    alComando(comando::ConfigurarImpresion, [this] { OnFilePrintSetup(); });
+    alComando(comando::AcercaDe, [this] { OnAcercaDe(); });
+    alComando(comando::CalculoPropiedades, [this] { OnCalculoPropiedades(); });
+    alComando(comando::Salir, [this] {
+        if (marco)
+            marco->close();
+    });
+    for (int i = 0; i < maximoArchivosRecientes; ++i) {
+        alComando(comando::ArchivoReciente1 + i, [this, i] { abrirReciente(i); });
+        alActualizar(comando::ArchivoReciente1 + i,
+                     [this, i](EstadoComando& estado) { estado.habilitado = i < recientes.size(); });
+    }
+}
+
+CVaporelApp::~CVaporelApp()
+{
+    delete marco;
+    qDeleteAll(listaDocumentos);
+    if (unica == this)
+        unica = nullptr;
+}
+
+CVaporelApp* CVaporelApp::instancia()
+{
+    return unica;
+}
+
+bool CVaporelApp::InitInstance(const QStringList& argumentos)
+{
+    // The framework's own start-up: names, version, icon.
+    QApplication::setApplicationName(cadena(cadenas::NombreAplicacion));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setWindowIcon(iconoAplicacion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("vaporel"));
+
+    // Settings key, then the recent-file list of four entries.
+    QApplication::setOrganizationName(QString::fromUtf8(organizacionAjustes));
+    cargarArchivosRecientes();
+
+    // The view's context menu, registered before the saved state is read.
+    agregarMenuContextual(cadena(cadenas::MenuEditar), menuContextualEditar());
+
+    // The main frame. A part that cannot be made ends the program without a message.
+    marco = new CMainFrame(this);
+    if (!marco->LoadFrame()) {
+        delete marco;
+        marco = nullptr;
+        codigoSalida = 1;
+        return false;
+    }
+    marco->setAcceptDrops(true);
+
+    QCommandLineParser linea;
+    linea.setApplicationDescription(QStringLiteral("Vaporel: ciclos de potencia de vapor"));
+    const QCommandLineOption registrar(QStringLiteral("register"),
+                                       QStringLiteral("Registra el tipo de documento .vap para este usuario y termina."));
+    const QCommandLineOption anular(QStringLiteral("unregister"),
+                                    QStringLiteral("Quita el registro del tipo de documento y termina."));
+    linea.addOption(registrar);
+    linea.addOption(anular);
+    linea.addPositionalArgument(QStringLiteral("archivo"), QStringLiteral("Documentos .vap que abrir."),
+                                QStringLiteral("[archivo...]"));
+    linea.parse(argumentos);
+
+    if (linea.isSet(registrar) || linea.isSet(anular)) {
+        QString error;
+        const bool hecho = linea.isSet(registrar)
+                               ? registrarTipoDocumento(QApplication::applicationFilePath(), &error)
+                               : anularRegistroTipoDocumento(&error);
+        if (!hecho)
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        codigoSalida = hecho ? 0 : 1;
+        return false;
+    }
+
+    const QStringList archivos = linea.positionalArguments();
+    if (archivos.isEmpty()) {
+        if (!OnFileNew()) {
+            codigoSalida = 1;
+            return false;
+        }
+    } else {
+        bool alguno = false;
+        for (const QString& archivo : archivos)
+            alguno = abrirDocumento(archivo) != nullptr || alguno;
+        if (!alguno) {
+            codigoSalida = 1;
+            return false;
+        }
+    }
+
+    marco->show();
+    return true;
+}
+
+int CVaporelApp::ExitInstance()
+{
+    guardarArchivosRecientes();
+    return codigoSalida;
+}
+
+CMainFrame* CVaporelApp::marcoPrincipal() const
+{
+    return marco;
+}
+
+CVaporelDoc* CVaporelApp::crearDocumento()
+{
+    auto* documento = new CVaporelDoc(marco);
+    listaDocumentos.append(documento);
+    connect(documento, &CVaporelDoc::cerrado, this, [this, documento] {
+        listaDocumentos.removeOne(documento);
+        documento->deleteLater();
+        emit documentosCambiados();
+    });
+    return documento;
+}
+
+CVaporelDoc* CVaporelApp::OnFileNew()
+{
+    CVaporelDoc* documento = crearDocumento();
+    if (!documento->OnNewDocument()) {
+        listaDocumentos.removeOne(documento);
+        delete documento;
+        return nullptr;
+    }
+    // Document names: the second field of the document type string.
+    const QString base = cadena(cadenas::TipoDocumento).section(QLatin1Char('\n'), 1, 1);
+    documento->asignarTitulo(base + QString::number(++documentosSinTitulo));
+    marco->crearMarcoHijo(documento);
+    emit documentosCambiados();
+    return documento;
+}
+
+void CVaporelApp::OnFileOpen()
+{
+    const QString filtro = cadena(cadenas::TipoDocumento).section(QLatin1Char('\n'), 3, 3);
+    const QString ruta = QFileDialog::getOpenFileName(marco, QStringLiteral("Abrir"), QString(), filtro);
+    if (!ruta.isEmpty())
+        abrirDocumento(ruta);
+}
+
+CVaporelDoc* CVaporelApp::abrirDocumento(const QString& ruta)
+{
+    CVaporelDoc* documento = crearDocumento();
+    if (!documento->OnOpenDocument(ruta)) {
+        listaDocumentos.removeOne(documento);
+        delete documento;
+        // A recent entry that no longer opens leaves the list.
+        const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+        if (recientes.removeAll(absoluta) > 0)
+            emit archivosRecientesCambiados();
+        QMessageBox::warning(marco, cadena(cadenas::NombreAplicacion),
+                             QStringLiteral("No se puede abrir el documento %1.").arg(QDir::toNativeSeparators(ruta)));
+        return nullptr;
+    }
+    agregarArchivoReciente(documento->rutaArchivo());
+    marco->crearMarcoHijo(documento);
+    emit documentosCambiados();
+    return documento;
+}
+
+const QList<CVaporelDoc*>& CVaporelApp::documentos() const
+{
+    return listaDocumentos;
+}
+
+QStringList CVaporelApp::archivosRecientes() const
+{
+    return recientes;
+}
+
+void CVaporelApp::agregarArchivoReciente(const QString& ruta)
+{
+    const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+    recientes.removeAll(absoluta);
+    recientes.prepend(absoluta);
+    while (recientes.size() > maximoArchivosRecientes)
+        recientes.removeLast();
+    emit archivosRecientesCambiados();
+}
+
+void CVaporelApp::abrirReciente(int indice)
+{
+    if (indice < recientes.size())
+        abrirDocumento(recientes[indice]);
+}
+
+void CVaporelApp::cargarArchivosRecientes()
+{
+    QSettings ajustes(QString::fromUtf8(organizacionAjustes), QString::fromUtf8(aplicacionAjustes));
+    ajustes.beginGroup(QString::fromLatin1(grupoRecientes));
+    recientes.clear();
+    for (int i = 1; i <= maximoArchivosRecientes; ++i) {
+        const QString ruta = ajustes.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!ruta.isEmpty())
+            recientes.append(ruta);
+    }
+}
+
+void CVaporelApp::guardarArchivosRecientes() const
+{
+    QSettings ajustes(QString::fromUtf8(organizacionAjustes), QString::fromUtf8(aplicacionAjustes));
+    ajustes.remove(QString::fromLatin1(grupoRecientes));
+    ajustes.beginGroup(QString::fromLatin1(grupoRecientes));
+    for (int i = 0; i < recientes.size(); ++i)
+        ajustes.setValue(QStringLiteral("File%1").arg(i + 1), recientes[i]);
+}
+
+QPrinter& CVaporelApp::impresora()
+{
+    if (!ajustesImpresora)
+        ajustesImpresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *ajustesImpresora;
+}
+
+void CVaporelApp::agregarMenuContextual(const QString& nombre, const ElementoMenu& menu)
+{
+    menusContextuales.insert(nombre, menu);
+}
+
+ElementoMenu CVaporelApp::menuContextual(const QString& nombre) const
+{
+    return menusContextuales.value(nombre);
+}
+
+void CVaporelApp::OnAcercaDe()
+{
+    CAboutDlg dialogo(marco);
+    dialogo.exec();
+}
+
+void CVaporelApp::OnCalculoPropiedades()
+{
+    CDialogoPropiedades dialogo(marco);
+    dialogo.exec();
+}
+
+void CVaporelApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialogo(&impresora(), marco);
+    dialogo.exec();
+}
