@@ -1,0 +1,72 @@
+#pragma once
+
+// Helpers shared by the dialog tests: answering modal dialogs and message
+// boxes the way a user would, from inside their event loop.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Runs `accion` once a modal widget of type T is the active one. Several
+// waiters may be pending at once (a dialog, then the message box after it).
+template <class T>
+void alAbrirse(std::function<void(T*)> accion)
+{
+    auto* temporizador = new QTimer(qApp);
+    temporizador->setInterval(5);
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion] {
+        auto* ventana = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (ventana == nullptr || !ventana->isVisible())
+            return;
+        temporizador->stop();
+        temporizador->deleteLater();
+        accion(ventana);
+    });
+    temporizador->start();
+}
+
+inline QLineEdit* campo(QWidget* dialogo, int control)
+{
+    return dialogo->findChild<QLineEdit*>(QString::number(control));
+}
+
+inline QPushButton* boton(QWidget* dialogo, int control)
+{
+    return dialogo->findChild<QPushButton*>(QString::number(control));
+}
+
+inline void pulsar(QWidget* dialogo, int control)
+{
+    QTest::mouseClick(boton(dialogo, control), Qt::LeftButton);
+}
+
+// While alive, answers every message box with OK and keeps its texts, so an
+// unexpected box fails a check instead of blocking the test.
+class RespuestaMensajes {
+public:
+    RespuestaMensajes()
+    {
+        temporizador.setInterval(5);
+        QObject::connect(&temporizador, &QTimer::timeout, [this] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (caja == nullptr || !caja->isVisible())
+                return;
+            textos.append(caja->text());
+            botones.append(caja->standardButtons());
+            caja->button(QMessageBox::Ok)->click();
+        });
+        temporizador.start();
+    }
+
+    QStringList textos;
+    QList<QMessageBox::StandardButtons> botones;
+
+private:
+    QTimer temporizador;
+};

@@ -1,0 +1,274 @@
+// The property calculator: its template, its lists and the texts that
+// "Calcular" shows.
+
+#include "test_dialogos_ayuda.h"
+
+#include "DialogoPropiedades.h"
+#include "UnidadesDialogo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QStringList elementos{
+    "Temperatura [K]",
+    QString::fromUtf8("Presión [MPa]"),
+    QString::fromUtf8("Volumen específico [m^3/kg]"),
+    QString::fromUtf8("Energía interna [kJ/kg]"),
+    QString::fromUtf8("entalpía [kJ/kg]"),
+    QString::fromUtf8("Entropía [kJ/kg K]"),
+    QString::fromUtf8("Calidad [Fracción]"),
+};
+
+QRect rectangulo(int x, int y, int ancho, int alto)
+{
+    const double e = escalaPantalla(nullptr);
+    auto h = [e](int u) { return static_cast<int>(std::lround(u * 1.5 * e)); };
+    auto v = [e](int u) { return static_cast<int>(std::lround(u * 1.625 * e)); };
+    return QRect(h(x), v(y), h(ancho), v(alto));
+}
+
+QComboBox* lista(QWidget* dialogo, int control)
+{
+    return dialogo->findChild<QComboBox*>(QString::number(control));
+}
+
+QPlainTextEdit* resultado(QWidget* dialogo)
+{
+    return dialogo->findChild<QPlainTextEdit*>("1010");
+}
+
+// Chooses the kinds, types the values and presses "Calcular".
+QString pulsarCalcular(CDialogoPropiedades& dialogo, int tipo1, const QString& valor1, int tipo2, const QString& valor2)
+{
+    lista(&dialogo, 1006)->setCurrentIndex(tipo1);
+    lista(&dialogo, 1008)->setCurrentIndex(tipo2);
+    campo(&dialogo, 1000)->clear();
+    campo(&dialogo, 1001)->clear();
+    QTest::keyClicks(campo(&dialogo, 1000), valor1);
+    QTest::keyClicks(campo(&dialogo, 1001), valor2);
+    pulsar(&dialogo, 1012);
+    return resultado(&dialogo)->toPlainText();
+}
+
+} // namespace
+
+class PruebaDialogoPropiedades : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plantilla();
+    void listasConSusSieteElementos();
+    void calcular_data();
+    void calcular();
+    void calcularSinTocarNada();
+    void lineasSinRetornoDeCarro();
+    void cadaCalculoReemplazaElTexto();
+    void lecturaDeLosValores_data();
+    void lecturaDeLosValores();
+    void textoEscritoEnLaListaNoDejaSinSeleccion();
+    void aceptarYCancelarCierran();
+};
+
+void PruebaDialogoPropiedades::plantilla()
+{
+    CDialogoPropiedades dialogo;
+    QCOMPARE(dialogo.windowTitle(), QString::fromUtf8("Propiedades Termodinámicas del Agua"));
+    QCOMPARE(dialogo.size(), rectangulo(0, 0, 316, 223).size());
+
+    const struct {
+        const char* nombre;
+        QRect donde;
+    } controles[] = {
+        {"1006", rectangulo(68, 13, 100, 13)}, {"1000", rectangulo(175, 13, 51, 14)},
+        {"1008", rectangulo(68, 30, 100, 13)}, {"1001", rectangulo(175, 30, 51, 14)},
+        {"1012", rectangulo(239, 21, 60, 17)}, {"1010", rectangulo(6, 47, 302, 142)},
+        {"1", rectangulo(205, 202, 50, 14)},   {"2", rectangulo(259, 202, 50, 14)},
+    };
+    for (const auto& control : controles) {
+        auto* widget = dialogo.findChild<QWidget*>(control.nombre);
+        QVERIFY2(widget, control.nombre);
+        QCOMPARE(widget->geometry(), control.donde);
+    }
+    QCOMPARE(boton(&dialogo, 1012)->text(), QString("Calcular"));
+    QCOMPARE(boton(&dialogo, 1)->text(), QString("Aceptar"));
+    QCOMPARE(boton(&dialogo, 2)->text(), QString("Cancelar"));
+    QVERIFY(boton(&dialogo, 1)->isDefault());
+
+    QStringList estaticos;
+    for (QLabel* etiqueta : dialogo.findChildren<QLabel*>())
+        estaticos << etiqueta->text();
+    estaticos.sort();
+    QCOMPARE(estaticos, QStringList({"Propiedad 1", "Propiedad 2"}));
+
+    QVERIFY(resultado(&dialogo)->isReadOnly());
+    QCOMPARE(resultado(&dialogo)->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(resultado(&dialogo)->toPlainText().isEmpty());
+    QVERIFY(campo(&dialogo, 1000)->text().isEmpty());
+    QVERIFY(campo(&dialogo, 1001)->text().isEmpty());
+}
+
+void PruebaDialogoPropiedades::listasConSusSieteElementos()
+{
+    CDialogoPropiedades dialogo;
+    for (int control : {1006, 1008}) {
+        QComboBox* combo = lista(&dialogo, control);
+        QVERIFY(combo);
+        QStringList textos;
+        for (int i = 0; i < combo->count(); ++i)
+            textos << combo->itemText(i);
+        QCOMPARE(textos, elementos);
+        QVERIFY(combo->isEditable());
+    }
+    QCOMPARE(lista(&dialogo, 1006)->currentIndex(), 0);
+    QCOMPARE(lista(&dialogo, 1008)->currentIndex(), 1);
+    QCOMPARE(lista(&dialogo, 1006)->currentText(), elementos[0]);
+    QCOMPARE(lista(&dialogo, 1008)->currentText(), elementos[1]);
+}
+
+void PruebaDialogoPropiedades::calcular_data()
+{
+    QTest::addColumn<int>("tipo1");
+    QTest::addColumn<QString>("valor1");
+    QTest::addColumn<int>("tipo2");
+    QTest::addColumn<QString>("valor2");
+    QTest::addColumn<QString>("principio");
+    QTest::addColumn<QString>("final");
+
+    const QString fuera = "!DATOS DE ENTRADA FUERA DE RANGO";
+    QTest::newRow("punto de ebullicion") << 0 << "373.15" << 1 << "0.101325"
+                                         << QString::fromUtf8("Presión:0.101325 [MPa]\nTemperatura:373.150000 [K]\n")
+                                         << "ESTADO: VAPOR SOBRECALENTADO";
+    const QString a400K = QString::fromUtf8("Presión:0.245753 [MPa]\nTemperatura:400.000000 [K]\n");
+    QTest::newRow("saturacion") << 0 << "400" << 6 << "0.5" << a400K << QString::fromUtf8("ESTADO: SATURACIÓN");
+    QTest::newRow("calidad sobre el punto critico")
+        << 0 << "650" << 6 << "0.5"
+        << QString::fromUtf8("Presión:0.000000 [MPa]\nTemperatura:0.000000 [K]\n"
+                             "Volumen Específico:0.010000 [m^3/kg]\nEnergía interna:0.000000 [kJ/kg]\n"
+                             "Entalpía:0.000000 [kJ/kg]\nEntropía:0.000000 [kJ/kg K]\n")
+        << "ERROR";
+    QTest::newRow("liquido") << 0 << "300" << 1 << "1"
+                             << QString::fromUtf8("Presión:1.000000 [MPa]\nTemperatura:300.000000 [K]\n")
+                             << "ESTADO: SUBENFRIADO";
+    QTest::newRow("misma propiedad") << 1 << "1" << 1 << "2" << fuera << fuera;
+    // Two qualities are the one same-kind pair the solver answers: saturation at 400 K.
+    QTest::newRow("dos calidades") << 6 << "0.5" << 6 << "0.5" << a400K << QString::fromUtf8("ESTADO: SATURACIÓN");
+}
+
+void PruebaDialogoPropiedades::calcular()
+{
+    QFETCH(int, tipo1);
+    QFETCH(QString, valor1);
+    QFETCH(int, tipo2);
+    QFETCH(QString, valor2);
+    QFETCH(QString, principio);
+    QFETCH(QString, final);
+
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    const QString texto = pulsarCalcular(dialogo, tipo1, valor1, tipo2, valor2);
+    QVERIFY2(texto.startsWith(principio), qPrintable(texto));
+    QVERIFY2(texto.endsWith(final), qPrintable(texto));
+    QVERIFY(!texto.contains("Calidad"));
+    QCOMPARE(int(dialogo.dato1.tipo), tipo1);
+    QCOMPARE(int(dialogo.dato2.tipo), tipo2);
+    QCOMPARE(dialogo.dato1.valor, valor1.toDouble());
+    QCOMPARE(dialogo.dato2.valor, valor2.toDouble());
+}
+
+void PruebaDialogoPropiedades::calcularSinTocarNada()
+{
+    // Lists at their first items, value boxes empty: 0 K is out of range.
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    pulsar(&dialogo, 1012);
+    QCOMPARE(resultado(&dialogo)->toPlainText(), QString("!DATOS DE ENTRADA FUERA DE RANGO"));
+    QCOMPARE(dialogo.textoResultado, QString("!DATOS DE ENTRADA FUERA DE RANGO"));
+}
+
+void PruebaDialogoPropiedades::lineasSinRetornoDeCarro()
+{
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    const QString texto = pulsarCalcular(dialogo, 0, "373.15", 1, "0.101325");
+    // The text keeps its "\r\n"; the box shows them as seven lines.
+    QCOMPARE(dialogo.textoResultado.count("\r\n"), 6);
+    QCOMPARE(QString(dialogo.textoResultado).replace("\r\n", "\n"), texto);
+    QVERIFY(!texto.contains('\r'));
+    QCOMPARE(resultado(&dialogo)->document()->blockCount(), 7);
+}
+
+void PruebaDialogoPropiedades::cadaCalculoReemplazaElTexto()
+{
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    pulsarCalcular(dialogo, 0, "373.15", 1, "0.101325");
+    const QString texto = pulsarCalcular(dialogo, 0, "0", 1, "0");
+    QCOMPARE(texto, QString("!DATOS DE ENTRADA FUERA DE RANGO"));
+}
+
+void PruebaDialogoPropiedades::lecturaDeLosValores_data()
+{
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<double>("leido");
+    QTest::newRow("coma decimal") << "1,5" << 1.0;
+    QTest::newRow("exponente y unidad") << "2.5e1 K" << 25.0;
+    QTest::newRow("blancos delante") << "   7.25" << 7.25;
+    QTest::newRow("sin numero") << "abc" << 0.0;
+}
+
+void PruebaDialogoPropiedades::lecturaDeLosValores()
+{
+    QFETCH(QString, escrito);
+    QFETCH(double, leido);
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    pulsarCalcular(dialogo, 0, escrito, 1, escrito);
+    QCOMPARE(dialogo.dato1.valor, leido);
+    QCOMPARE(dialogo.dato2.valor, leido);
+}
+
+void PruebaDialogoPropiedades::textoEscritoEnLaListaNoDejaSinSeleccion()
+{
+    CDialogoPropiedades dialogo;
+    dialogo.show();
+    QComboBox* primera = lista(&dialogo, 1006);
+    QComboBox* segunda = lista(&dialogo, 1008);
+
+    // A text that names no item: the selected item stays and shows again.
+    primera->lineEdit()->selectAll();
+    QTest::keyClicks(primera->lineEdit(), "xyz");
+    pulsarCalcular(dialogo, primera->currentIndex(), "373.15", 1, "0.101325");
+    QCOMPARE(primera->currentIndex(), 0);
+    QCOMPARE(primera->currentText(), elementos[0]);
+    QCOMPARE(int(dialogo.dato1.tipo), 0);
+
+    // A text that names an item, in any case, selects it.
+    segunda->setEditText(QString::fromUtf8("CALIDAD [FRACCIÓN]"));
+    campo(&dialogo, 1000)->setText("400");
+    campo(&dialogo, 1001)->setText("0.5");
+    pulsar(&dialogo, 1012);
+    QCOMPARE(segunda->currentIndex(), 6);
+    QCOMPARE(segunda->currentText(), elementos[6]);
+    QCOMPARE(int(dialogo.dato2.tipo), 6);
+    QVERIFY(resultado(&dialogo)->toPlainText().endsWith(QString::fromUtf8("ESTADO: SATURACIÓN")));
+    QCOMPARE(primera->count(), 7);
+    QCOMPARE(segunda->count(), 7);
+}
+
+void PruebaDialogoPropiedades::aceptarYCancelarCierran()
+{
+    for (int control : {1, 2}) {
+        CDialogoPropiedades dialogo;
+        alAbrirse<CDialogoPropiedades>([control](CDialogoPropiedades* abierto) { pulsar(abierto, control); });
+        QCOMPARE(dialogo.exec(), control == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+}
+
+QTEST_MAIN(PruebaDialogoPropiedades)
+#include "test_dialogos_propiedades.moc"
