@@ -18,6 +18,8 @@ CDialogoResultadosCicloSimple::CDialogoResultadosCicloSimple(QWidget* parent)
     caja->setReadOnly(true);
     caja->setLineWrapMode(QPlainTextEdit::NoWrap);
     caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab stops every 32 horizontal units, as in a multi-line edit control.
+    caja->setTabStopDistance(unidadesHorizontales(32, escala));
     colocarControl(caja, 7, 7, 302, 151, escala);
 
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);

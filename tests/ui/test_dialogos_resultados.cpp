@@ -67,6 +67,7 @@ void PruebaDialogoResultados::plantilla()
     QVERIFY(texto->isReadOnly());
     QCOMPARE(texto->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(texto->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(texto->tabStopDistance(), qreal(rectangulo(0, 0, 32, 0).width()));
     QCOMPARE(boton(&dialogo, 1)->text(), QString("Aceptar"));
     QCOMPARE(boton(&dialogo, 2)->text(), QString("Cancelar"));
     QVERIFY(boton(&dialogo, 1)->isDefault());
