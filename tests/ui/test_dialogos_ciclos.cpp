@@ -178,6 +178,8 @@ private slots:
     void plantillaDeCadaDialogo();
     void camposYTextosSobreElDiagrama();
     void ordenDeTabulacion();
+    void nadaSobreLasLineasDelDiagrama();
+    void introEnUnCampoAcepta();
     void aceptarGuardaLosTextosTalCual();
     void cancelarNoGuardaNada();
 
@@ -285,6 +287,49 @@ void PruebaDialogosCiclos::ordenDeTabulacion()
         QCOMPARE(siguienteTab(campo(dialogo.get(), campos.back().control)), boton(dialogo.get(), 1));
         QCOMPARE(siguienteTab(boton(dialogo.get(), 1)), boton(dialogo.get(), 2));
     }
+}
+
+void PruebaDialogosCiclos::nadaSobreLasLineasDelDiagrama()
+{
+    // Fields and the ink of labels and units sit on white parts of the picture,
+    // not on a component, a pipe or a word of the drawing.
+    for (const Plantilla& plantilla : plantillas()) {
+        const auto dialogo = plantilla.crear();
+        auto* diagrama = dialogo->findChild<QLabel*>("diagrama");
+        const QImage imagen = diagrama->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const double densidad = imagen.devicePixelRatio();
+        auto enBlanco = [&](QRect zona) {
+            zona.translate(-diagrama->pos());
+            const QRect pixeles(QPoint(std::floor(zona.left() * densidad), std::floor(zona.top() * densidad)),
+                                QPoint(std::ceil(zona.right() * densidad), std::ceil(zona.bottom() * densidad)));
+            for (int y = pixeles.top(); y <= pixeles.bottom(); ++y)
+                for (int x = pixeles.left(); x <= pixeles.right(); ++x)
+                    if (qGray(imagen.pixel(x, y)) < 235)
+                        return false;
+            return true;
+        };
+        for (const Campo& c : plantilla.campos) {
+            const QString donde = QString("%1 %2").arg(plantilla.titulo).arg(c.control);
+            QVERIFY2(enBlanco(campo(dialogo.get(), c.control)->geometry()), qPrintable(donde));
+            for (int control : {c.controlEtiqueta, c.controlUnidad}) {
+                auto* texto = dialogo->findChild<QLabel*>(QString::number(control));
+                const QRect tinta = QFontMetrics(texto->font()).tightBoundingRect(texto->text());
+                const QRect enDialogo(texto->pos() + QPoint(0, QFontMetrics(texto->font()).ascent()) + tinta.topLeft(),
+                                      tinta.size());
+                QVERIFY2(enBlanco(enDialogo), qPrintable(QString("%1 %2").arg(plantilla.titulo).arg(control)));
+            }
+        }
+    }
+}
+
+void PruebaDialogosCiclos::introEnUnCampoAcepta()
+{
+    CDialogoCicloSimple dialogo;
+    dialogo.show();
+    QTest::keyClicks(campo(&dialogo, 1007), "0.008");
+    QTest::keyClick(campo(&dialogo, 1007), Qt::Key_Return);
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(dialogo.presionCondensador, QString("0.008"));
 }
 
 void PruebaDialogosCiclos::aceptarGuardaLosTextosTalCual()
