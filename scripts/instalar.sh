@@ -8,7 +8,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libgl-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core fonts-dejavu-extra locales
   "$@"
 )
 

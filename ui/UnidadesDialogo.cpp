@@ -1,5 +1,6 @@
 #include "UnidadesDialogo.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -49,6 +50,11 @@ QFont fuenteDialogo()
     // 32 units between its label and its field.
     QFont fuente(QStringLiteral("DejaVu Sans Condensed"));
     fuente.setPointSize(8);
-    fuente.setStyleHint(QFont::SansSerif);
-    return fuente;
+    if (QFontInfo(fuente).family() == fuente.family())
+        return fuente;
+    // Without it, a smaller size of the plain face keeps the same widths.
+    QFont sustituta(QStringLiteral("DejaVu Sans"));
+    sustituta.setStyleHint(QFont::SansSerif);
+    sustituta.setPointSize(7);
+    return sustituta;
 }
