@@ -142,14 +142,16 @@ void CBarraHerramientas::agregarBotonPersonalizar(const QString& texto, int coma
     botonPersonalizar->setObjectName(QStringLiteral("botonPersonalizar"));
     botonPersonalizar->setAutoRaise(true);
     botonPersonalizar->setArrowType(Qt::DownArrow);
-    botonPersonalizar->setPopupMode(QToolButton::InstantPopup);
     botonPersonalizar->setToolTip(QStringLiteral("Opciones de la barra de herramientas"));
     auto* menu = new QMenu(botonPersonalizar);
     QAction* personalizar = menu->addAction(texto);
     personalizar->setData(comandoPersonalizar);
     connect(personalizar, &QAction::triggered, this,
             [this, comandoPersonalizar] { emit comandoElegido(comandoPersonalizar); });
-    botonPersonalizar->setMenu(menu);
+    // The menu opens from the click, so the button draws its arrow only once.
+    connect(botonPersonalizar, &QToolButton::clicked, this, [this, menu] {
+        menu->popup(botonPersonalizar->mapToGlobal(botonPersonalizar->rect().bottomLeft()));
+    });
     accionPersonalizar = addWidget(botonPersonalizar);
 }
 

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -242,10 +243,12 @@ bool CMainFrame::OnCreate()
     botonLista->setObjectName(QStringLiteral("botonListaDocumentos"));
     botonLista->setArrowType(Qt::DownArrow);
     botonLista->setAutoRaise(true);
-    botonLista->setPopupMode(QToolButton::InstantPopup);
     botonLista->setToolTip(QStringLiteral("Documentos abiertos"));
-    botonLista->setMenu(new QMenu(botonLista));
-    connect(botonLista->menu(), &QMenu::aboutToShow, this, &CMainFrame::llenarMenuDocumentos);
+    menuDocumentos = new QMenu(botonLista);
+    connect(botonLista, &QToolButton::clicked, this, [this] {
+        llenarMenuDocumentos();
+        menuDocumentos->popup(botonLista->mapToGlobal(botonLista->rect().bottomLeft()));
+    });
     botonLista->hide();
     connect(area, &QMdiArea::subWindowActivated, this, [this] {
         actualizarPestanas();
@@ -332,8 +335,13 @@ void CMainFrame::prepararAccionBoton(QAction* accion, const BotonBarra& boton) c
         icono = iconoComando(boton.id);
     accion->setIcon(icono);
     accion->setText(textoComando(boton.id));
-    const QString breve = informacionBreve(boton.id);
-    accion->setToolTip(breve.isEmpty() ? textoComando(boton.id) : breve);
+    QString breve = informacionBreve(boton.id);
+    if (breve.isEmpty()) {
+        breve = textoComando(boton.id);
+        if (breve.endsWith(QStringLiteral("...")))
+            breve.chop(3);
+    }
+    accion->setToolTip(breve);
     accion->setStatusTip(indicacionComando(boton.id));
 }
 
@@ -575,7 +583,7 @@ CChildFrame* CMainFrame::crearMarcoHijo(CVaporelDoc* documento)
         actualizarTitulo();
         actualizarPestanas();
     });
-    hijo->show();
+    hijo->showMaximized();
     area->setActiveSubWindow(hijo);
     hijo->vista()->setFocus();
     mostrarMenu(130);
@@ -602,6 +610,12 @@ QMdiArea* CMainFrame::areaDocumentos() const
 QToolButton* CMainFrame::botonListaDocumentos() const
 {
     return botonLista;
+}
+
+QMenu* CMainFrame::menuListaDocumentos()
+{
+    llenarMenuDocumentos();
+    return menuDocumentos;
 }
 
 void CMainFrame::actualizarTitulo()
@@ -659,7 +673,7 @@ void CMainFrame::colocarBotonLista()
 
 void CMainFrame::llenarMenuDocumentos()
 {
-    QMenu* menu = botonLista->menu();
+    QMenu* menu = menuDocumentos;
     menu->clear();
     CChildFrame* activa = MDIGetActive();
     for (CChildFrame* hijo : marcosHijos()) {
@@ -845,7 +859,12 @@ void CMainFrame::restaurarEstado()
     ajustes.endArray();
     std::sort(barrasUsuario.begin(), barrasUsuario.end(),
               [](CBarraHerramientas* a, CBarraHerramientas* b) { return a->id() < b->id(); });
-    restoreGeometry(ajustes.value(QStringLiteral("Geometria")).toByteArray());
+    if (!restoreGeometry(ajustes.value(QStringLiteral("Geometria")).toByteArray())) {
+        // First start: room for the widest diagram where the screen allows.
+        const QRect pantalla = screen()->availableGeometry();
+        resize(QSize(1120, 860).boundedTo(pantalla.size() * 0.9));
+        move(pantalla.center() - rect().center());
+    }
     restoreState(ajustes.value(QStringLiteral("Estado")).toByteArray(), versionEstado);
     statusBar()->setVisible(ajustes.value(QStringLiteral("BarraEstado"), true).toBool());
     ajustes.endGroup();

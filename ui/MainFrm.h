@@ -53,6 +53,8 @@ public:
     CChildFrame* crearMarcoHijo(CVaporelDoc* documento);
     QMdiArea* areaDocumentos() const;
     QToolButton* botonListaDocumentos() const;
+    // The list of document windows the button opens, filled as it opens.
+    QMenu* menuListaDocumentos();
 
     // 128 while no document window is open, 130 otherwise.
     int menuActual() const;
@@ -117,6 +119,7 @@ private:
     QMdiArea* area = nullptr;
     QTabBar* pestanas = nullptr;
     QToolButton* botonLista = nullptr;
+    QMenu* menuDocumentos = nullptr;
     std::unique_ptr<QProxyStyle> estiloPestanas;
     std::vector<QMenu*> menus128;
     std::vector<QMenu*> menus130;

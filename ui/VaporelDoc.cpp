@@ -106,7 +106,8 @@ void CVaporelDoc::actualizarVistas()
 
 void CVaporelDoc::OnFileSave()
 {
-    if (ruta.isEmpty() || !QFileInfo(ruta).isWritable()) {
+    // A read-only file asks for another name; a file removed meanwhile is written again.
+    if (ruta.isEmpty() || (QFileInfo::exists(ruta) && !QFileInfo(ruta).isWritable())) {
         OnFileSaveAs();
         return;
     }

@@ -1,0 +1,116 @@
+#pragma once
+
+// Helpers of the shell tests: starting and ending the program in-process,
+// computing a cycle straight into a plant, reading menus and pixels.
+
+#include "Ciclos.h"
+#include "MainFrm.h"
+#include "Vaporel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The program from InitInstance to ExitInstance, as main() runs it.
+class Programa {
+public:
+    ~Programa() { terminar(); }
+
+    bool arrancar(const QStringList& argumentos = {})
+    {
+        aplicacion = std::make_unique<CVaporelApp>();
+        const bool correcto = aplicacion->InitInstance(QStringList{QStringLiteral("vaporel")} + argumentos);
+        return correcto && QTest::qWaitForWindowExposed(marco());
+    }
+
+    // Closes the main window as the user would, then shuts down.
+    int terminar()
+    {
+        if (!aplicacion)
+            return 0;
+        if (marco())
+            marco()->close();
+        const int codigo = aplicacion->ExitInstance();
+        aplicacion.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return codigo;
+    }
+
+    CVaporelApp* app() const { return aplicacion.get(); }
+    CMainFrame* marco() const { return aplicacion ? aplicacion->marcoPrincipal() : nullptr; }
+
+private:
+    std::unique_ptr<CVaporelApp> aplicacion;
+};
+
+inline void borrarAjustes()
+{
+    QSettings(QString::fromUtf8(organizacionAjustes), QString::fromUtf8(aplicacionAjustes)).clear();
+}
+
+// Closes the next modal dialog or message box that opens, as Esc would.
+inline void cerrarProximoModal()
+{
+    auto* temporizador = new QTimer(qApp);
+    temporizador->setInterval(5);
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        temporizador->stop();
+        temporizador->deleteLater();
+        if (auto* dialogo = qobject_cast<QDialog*>(modal))
+            dialogo->reject();
+        else
+            modal->close();
+    });
+    temporizador->start();
+}
+
+// Fills `planta` with the sample cycle of kind `tipo` (0 to 3).
+inline ResultadoCiclo calcularCiclo(int tipo, PlantaTermica& planta)
+{
+    switch (tipo) {
+    case 0:
+        return calcularCicloSimple({"8", "480", "0.008", "100", "100"}, planta);
+    case 1:
+        return calcularCicloRecalentamiento({"8", "480", "0.7", "480", "100", "100", "100", "0.008"}, planta);
+    case 2:
+        return calcularRegenerativoAbierto({"8", "480", "0.7", "0.008", "100", "100", "100"}, planta);
+    default:
+        return calcularRegenerativoCerrado({"8", "480", "0.7", "0.008", "100", "100", "100"}, planta);
+    }
+}
+
+// The texts of a menu's visible items as shown, "-" for a separator, after
+// the frame prepared it as for opening.
+inline QStringList textosMenu(CMainFrame* marco, QMenu* menu)
+{
+    marco->prepararMenu(menu);
+    QStringList textos;
+    for (QAction* accion : menu->actions()) {
+        if (!accion->isVisible())
+            continue;
+        textos << (accion->isSeparator() ? QStringLiteral("-") : accion->text());
+    }
+    return textos;
+}
+
+inline QAction* accionConTexto(QMenu* menu, const QString& texto)
+{
+    for (QAction* accion : menu->actions()) {
+        if (accion->text() == texto && accion->isVisible())
+            return accion;
+    }
+    return nullptr;
+}
+
+inline QImage captura(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
