@@ -53,23 +53,27 @@ inline void borrarAjustes()
     QSettings(QString::fromUtf8(organizacionAjustes), QString::fromUtf8(aplicacionAjustes)).clear();
 }
 
-// Closes the next modal dialog or message box that opens, as Esc would.
-inline void cerrarProximoModal()
+// Closes the next modal dialog or message box that opens, as Esc would; the
+// answer holds the class of what was closed.
+inline std::shared_ptr<QString> cerrarProximoModal()
 {
+    auto cerrado = std::make_shared<QString>();
     auto* temporizador = new QTimer(qApp);
     temporizador->setInterval(5);
-    QObject::connect(temporizador, &QTimer::timeout, [temporizador] {
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, cerrado] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         temporizador->stop();
         temporizador->deleteLater();
+        *cerrado = QString::fromLatin1(modal->metaObject()->className());
         if (auto* dialogo = qobject_cast<QDialog*>(modal))
             dialogo->reject();
         else
             modal->close();
     });
     temporizador->start();
+    return cerrado;
 }
 
 // Fills `planta` with the sample cycle of kind `tipo` (0 to 3).

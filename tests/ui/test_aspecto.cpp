@@ -1,0 +1,146 @@
+// Application looks 205 to 219: the radio mark, a distinct style and palette
+// for each, the docking mode, and the choice kept across a restart.
+
+#include "test_marco_ayuda.h"
+
+#include "Aspecto.h"
+#include "Comandos.h"
+
+#include <QMenuBar>
+#include <QStyle>
+
+#include <set>
+
+namespace {
+
+QMenu* menuAspecto(CMainFrame* marco)
+{
+    for (QMenu* menu : marco->menusBarra()) {
+        if (menu->title() != QStringLiteral("&Ver"))
+            continue;
+        for (QAction* accion : menu->actions()) {
+            if (accion->menu() && accion->text() == QStringLiteral("&Aspecto de la aplicación"))
+                return accion->menu();
+        }
+    }
+    return nullptr;
+}
+
+// The look items that carry the mark, by command number, submenu included.
+QList<int> marcados(CMainFrame* marco)
+{
+    QList<int> ids;
+    QList<QMenu*> pendientes{menuAspecto(marco)};
+    while (!pendientes.isEmpty()) {
+        QMenu* menu = pendientes.takeFirst();
+        marco->prepararMenu(menu);
+        for (QAction* accion : menu->actions()) {
+            if (accion->menu())
+                pendientes << accion->menu();
+            else if (accion->isChecked())
+                ids << accion->data().toInt();
+        }
+    }
+    return ids;
+}
+
+int aspectoGuardado()
+{
+    return QSettings(QString::fromUtf8(organizacionAjustes), QString::fromUtf8(aplicacionAjustes))
+        .value(QStringLiteral("Workspace/ApplicationLook"), -1)
+        .toInt();
+}
+
+}  // namespace
+
+class PruebaAspecto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { borrarAjustes(); }
+
+    void primerArranqueSinMarca()
+    {
+        Programa programa;
+        QVERIFY(programa.arrancar());
+        QCOMPARE(programa.app()->aspectoAplicacion, 219);
+        QCOMPARE(QString::fromLatin1(nombreAspectoActual()), QStringLiteral("windows7"));
+        QVERIFY(marcados(programa.marco()).isEmpty());
+        // The radio group shows the mark as a dot.
+        QVERIFY(programa.marco()->estado(comando::AspectoOffice2003).radio);
+    }
+
+    void cadaAspectoEsDistinto()
+    {
+        Programa programa;
+        QVERIFY(programa.arrancar());
+        std::set<QString> nombres;
+        std::set<std::pair<QString, QRgb>> apariencias;
+        for (int id : {205, 206, 207, 208, 209, 210, 215, 216, 217, 218, 219}) {
+            QVERIFY(programa.marco()->ejecutar(id));
+            QCOMPARE(programa.app()->aspectoAplicacion, id);
+            QCOMPARE(aspectoGuardado(), id);
+            nombres.insert(QString::fromLatin1(nombreAspectoActual()));
+            apariencias.insert({QApplication::style()->name(), QApplication::palette().color(QPalette::Window).rgb()});
+            QCOMPARE(marcados(programa.marco()), id == 219 ? QList<int>{} : QList<int>{id});
+        }
+        QCOMPARE(nombres.size(), std::size_t(11));
+        QCOMPARE(apariencias.size(), std::size_t(11));
+        QVERIFY(programa.marco()->ejecutar(205));
+        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xd4, 0xd0, 0xc8));
+    }
+
+    void office2007SinEstiloConservaElUltimo()
+    {
+        Programa programa;
+        QVERIFY(programa.arrancar());
+        QVERIFY(programa.marco()->ejecutar(comando::AspectoOffice2007Negro));
+        QVERIFY(programa.marco()->ejecutar(212));
+        QCOMPARE(QString::fromLatin1(nombreAspectoActual()), QStringLiteral("office2007negro"));
+        QVERIFY(programa.marco()->ejecutar(comando::AspectoOffice2007Aguamarina));
+        QVERIFY(programa.marco()->ejecutar(214));
+        QCOMPARE(QString::fromLatin1(nombreAspectoActual()), QStringLiteral("office2007aguamarina"));
+    }
+
+    void acoplamientoSegunAspecto()
+    {
+        Programa programa;
+        QVERIFY(programa.arrancar());
+        CMainFrame* marco = programa.marco();
+        const QMainWindow::DockOptions inteligente =
+            QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks;
+        QCOMPARE(marco->dockOptions(), inteligente);
+        for (int id : {205, 206, 207}) {
+            marco->setDockOptions(QMainWindow::AllowTabbedDocks);
+            QVERIFY(marco->ejecutar(id));
+            QCOMPARE(marco->dockOptions(), QMainWindow::DockOptions(QMainWindow::AllowTabbedDocks));
+        }
+        for (int id : {208, 209, 210, 215, 219}) {
+            marco->setDockOptions(QMainWindow::AllowTabbedDocks);
+            QVERIFY(marco->ejecutar(id));
+            QCOMPARE(marco->dockOptions(), inteligente);
+        }
+    }
+
+    void aspectoRecordadoTrasReiniciar()
+    {
+        {
+            Programa programa;
+            QVERIFY(programa.arrancar());
+            QVERIFY(programa.marco()->ejecutar(comando::AspectoOffice2007Plateado));
+            QCOMPARE(QString::fromLatin1(nombreAspectoActual()), QStringLiteral("office2007plateado"));
+        }
+        // Something else in between, so that the restart must restore it.
+        aplicarAspecto(comando::AspectoWindows2000);
+        QCOMPARE(aspectoGuardado(), 217);
+        Programa programa;
+        QVERIFY(programa.arrancar());
+        QCOMPARE(programa.app()->aspectoAplicacion, 217);
+        QCOMPARE(QString::fromLatin1(nombreAspectoActual()), QStringLiteral("office2007plateado"));
+        QCOMPARE(marcados(programa.marco()), QList<int>{217});
+    }
+};
+
+QTEST_MAIN(PruebaAspecto)
+#include "test_aspecto.moc"

@@ -1,0 +1,257 @@
+// The diagram view: blank before a cycle, the picture of the plant's cycle
+// after it, in every window of the document; printing at on-screen size; the
+// context menu.
+
+#include "test_marco_ayuda.h"
+
+#include "ChildFrm.h"
+#include "Comandos.h"
+#include "Diagramas.h"
+#include "VaporelDoc.h"
+#include "VaporelView.h"
+
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+bool todoBlanco(const QImage& imagen)
+{
+    for (int y = 0; y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) {
+            if (imagen.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The part of the view's pixels that the picture covers must be the picture
+// itself, pixel for pixel, from the top-left corner.
+bool muestraDiagrama(CVaporelView* vista, int tipoCiclo)
+{
+    vista->repaint();
+    const QImage pantalla = captura(vista);
+    const qreal escala = vista->devicePixelRatioF();
+    const QImage esperada = imagenDiagrama(tipoCiclo, escala).convertToFormat(QImage::Format_RGB32);
+    const QRect comun = pantalla.rect().intersected(esperada.rect());
+    if (comun.width() < 400 || comun.height() < 300)
+        return false;
+    return pantalla.copy(comun) == esperada.copy(comun);
+}
+
+// Bounding box of the pixels darker than near-white.
+QRect contenido(const QImage& imagen)
+{
+    QRect caja;
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < imagen.width(); ++x) {
+            if (qGray(fila[x]) < 200)
+                caja |= QRect(x, y, 1, 1);
+        }
+    }
+    return caja;
+}
+
+}  // namespace
+
+class PruebaVista : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        borrarAjustes();
+        QVERIFY(programa.arrancar());
+        // Room for the widest picture.
+        programa.marco()->resize(1200, 950);
+        QTest::qWait(20);
+    }
+
+    void cleanup() { programa.terminar(); }
+
+    void blancaAntesDeUnCiclo()
+    {
+        CVaporelView* vista = programa.marco()->MDIGetActive()->vista();
+        QVERIFY(vista->width() >= 974 && vista->height() >= 645);
+        QVERIFY(todoBlanco(captura(vista)));
+        // A kind outside 0 to 3 leaves it blank too.
+        CVaporelDoc* documento = vista->GetDocument();
+        QCOMPARE(calcularCiclo(0, documento->planta), ResultadoCiclo::Calculado);
+        documento->planta.tipoCiclo = 7;
+        documento->actualizarVistas();
+        QVERIFY(todoBlanco(captura(vista)));
+    }
+
+    void diagramaDeCadaCiclo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("simple (313)") << 0;
+        QTest::newRow("reheat (323)") << 1;
+        QTest::newRow("open heater (334)") << 2;
+        QTest::newRow("closed heater (335)") << 3;
+    }
+
+    void diagramaDeCadaCiclo()
+    {
+        QFETCH(int, tipo);
+        CVaporelView* vista = programa.marco()->MDIGetActive()->vista();
+        CVaporelDoc* documento = vista->GetDocument();
+        QCOMPARE(calcularCiclo(tipo, documento->planta), ResultadoCiclo::Calculado);
+        QCOMPARE(documento->planta.tipoCiclo, tipo);
+        documento->actualizarVistas();
+        QVERIFY(muestraDiagrama(vista, tipo));
+        for (int otro = 0; otro < 4; ++otro) {
+            if (otro != tipo)
+                QVERIFY(!muestraDiagrama(vista, otro));
+        }
+        // Beyond the picture the view stays white.
+        const QImage pantalla = captura(vista);
+        const QSize tamano = tamanoDiagrama(tipo);
+        if (pantalla.width() > tamano.width() + 2)
+            QVERIFY(todoBlanco(pantalla.copy(tamano.width() + 1, 0, pantalla.width() - tamano.width() - 1, 50)));
+    }
+
+    void cicloTrasCicloEnLaMismaVista()
+    {
+        CVaporelView* vista = programa.marco()->MDIGetActive()->vista();
+        CVaporelDoc* documento = vista->GetDocument();
+        QCOMPARE(calcularCiclo(1, documento->planta), ResultadoCiclo::Calculado);
+        documento->actualizarVistas();
+        QVERIFY(muestraDiagrama(vista, 1));
+        QCOMPARE(calcularCiclo(0, documento->planta), ResultadoCiclo::Calculado);
+        documento->actualizarVistas();
+        QVERIFY(muestraDiagrama(vista, 0));
+    }
+
+    void nuevaVentanaMuestraElMismoDiagrama()
+    {
+        CMainFrame* marco = programa.marco();
+        CChildFrame* primera = marco->MDIGetActive();
+        CVaporelDoc* documento = primera->documento();
+        QCOMPARE(calcularCiclo(2, documento->planta), ResultadoCiclo::Calculado);
+        QVERIFY(marco->ejecutar(comando::NuevaVentana));
+        CChildFrame* segunda = marco->MDIGetActive();
+        QVERIFY(segunda != primera);
+        QCOMPARE(segunda->documento(), documento);
+        QVERIFY(muestraDiagrama(segunda->vista(), 2));
+        // A later cycle shows in both windows.
+        QCOMPARE(calcularCiclo(3, documento->planta), ResultadoCiclo::Calculado);
+        documento->actualizarVistas();
+        QVERIFY(muestraDiagrama(segunda->vista(), 3));
+        marco->areaDocumentos()->setActiveSubWindow(primera);
+        QVERIFY(muestraDiagrama(primera->vista(), 3));
+    }
+
+    void otroDocumentoSigueEnBlanco()
+    {
+        CMainFrame* marco = programa.marco();
+        CVaporelView* primera = marco->MDIGetActive()->vista();
+        QVERIFY(marco->ejecutar(comando::ArchivoNuevo));
+        CVaporelView* segunda = marco->MDIGetActive()->vista();
+        QCOMPARE(calcularCiclo(0, primera->GetDocument()->planta), ResultadoCiclo::Calculado);
+        primera->GetDocument()->actualizarVistas();
+        QVERIFY(todoBlanco(captura(segunda)));
+    }
+
+    void imprimeATamanoDePantalla()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is needed to look at the printed page");
+        CVaporelView* vista = programa.marco()->MDIGetActive()->vista();
+        QCOMPARE(calcularCiclo(0, vista->GetDocument()->planta), ResultadoCiclo::Calculado);
+
+        QTemporaryDir carpeta;
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        impresora.setPageOrientation(QPageLayout::Landscape);
+        impresora.setOutputFileName(carpeta.filePath("diagrama.pdf"));
+        QVERIFY(vista->imprimir(impresora));
+
+        // Rendered at the screen's resolution, the page shows the picture at
+        // its on-screen size in pixels.
+        const int ppp = vista->logicalDpiX();
+        QCOMPARE(QProcess::execute(pdftoppm, {"-png", "-r", QString::number(ppp), "-singlefile",
+                                              carpeta.filePath("diagrama.pdf"), carpeta.filePath("pagina")}),
+                 0);
+        QImage pagina(carpeta.filePath("pagina.png"));
+        QVERIFY(!pagina.isNull());
+        const QRect impreso = contenido(pagina.convertToFormat(QImage::Format_RGB32));
+        const QRect pantalla = contenido(imagenDiagrama(0).convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(std::abs(impreso.width() - pantalla.width()) <= 3 && std::abs(impreso.height() - pantalla.height()) <= 3,
+                 qPrintable(QStringLiteral("printed %1x%2, on screen %3x%4")
+                                .arg(impreso.width()).arg(impreso.height())
+                                .arg(pantalla.width()).arg(pantalla.height())));
+        // At the top-left of the printable area: the margins only.
+        const QRectF margenes = impresora.pageLayout().paintRectPixels(ppp);
+        QVERIFY(std::abs(impreso.left() - pantalla.left() - margenes.left()) <= 3);
+        QVERIFY(std::abs(impreso.top() - pantalla.top() - margenes.top()) <= 3);
+    }
+
+    void ordenesDeImpresionDeLaVista()
+    {
+        CMainFrame* marco = programa.marco();
+        CVaporelView* vista = marco->MDIGetActive()->vista();
+        for (int id : {comando::Imprimir, comando::ImprimirDirecto, comando::VistaPreliminar}) {
+            QVERIFY(marco->estado(id).habilitado);
+            QVERIFY(vista->tieneComando(id));
+        }
+        // Ctrl+P prints although no menu shows a print command.
+        bool conCtrlP = false;
+        for (QAction* accion : marco->actions())
+            conCtrlP = conCtrlP || accion->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
+        QVERIFY(conCtrlP);
+        const auto dialogoImprimir = cerrarProximoModal();
+        QTest::keyClick(marco, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(*dialogoImprimir, QStringLiteral("QPrintDialog"));
+        // The preview opens Qt's preview dialog over the main window.
+        const auto vistaPrevia = cerrarProximoModal();
+        QVERIFY(marco->ejecutar(comando::VistaPreliminar));
+        QCOMPARE(*vistaPrevia, QStringLiteral("QPrintPreviewDialog"));
+    }
+
+    void menuContextualConTresElementosDeshabilitados()
+    {
+        CVaporelView* vista = programa.marco()->MDIGetActive()->vista();
+        QTest::mouseRelease(vista, Qt::RightButton, {}, QPoint(50, 40));
+        QMenu* menu = vista->menuContextual();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->title(), QStringLiteral("Editar"));
+        QStringList textos;
+        for (QAction* accion : menu->actions()) {
+            textos << accion->text();
+            QVERIFY(!accion->isEnabled());
+        }
+        QCOMPARE(textos, (QStringList{"&Cortar\tCtrl+X", "&Copiar\tCtrl+C", "&Pegar\tCtrl+V"}));
+        menu->close();
+        QTRY_VERIFY(!vista->menuContextual());
+
+        // The keyboard's menu request opens it at the point it gives.
+        const QPoint punto = vista->mapToGlobal(QPoint(10, 10));
+        QContextMenuEvent teclado(QContextMenuEvent::Keyboard, QPoint(10, 10), punto);
+        QApplication::sendEvent(vista, &teclado);
+        QVERIFY(vista->menuContextual());
+        QCOMPARE(vista->menuContextual()->actions().size(), 3);
+        vista->menuContextual()->close();
+        QTRY_VERIFY(!vista->menuContextual());
+
+        // A right press alone opens nothing: one right click, one menu.
+        QContextMenuEvent raton(QContextMenuEvent::Mouse, QPoint(10, 10), punto);
+        QApplication::sendEvent(vista, &raton);
+        QVERIFY(!vista->menuContextual());
+    }
+
+private:
+    Programa programa;
+};
+
+QTEST_MAIN(PruebaVista)
+#include "test_vista.moc"
