@@ -13,10 +13,12 @@
 #include <QCommandLineParser>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -51,6 +53,8 @@ CVaporelApp::~CVaporelApp()
 {
     delete marco;
     qDeleteAll(listaDocumentos);
+    if (traduccionQt)
+        QApplication::removeTranslator(traduccionQt.get());
     if (unica == this)
         unica = nullptr;
 }
@@ -67,6 +71,15 @@ bool CVaporelApp::InitInstance(const QStringList& argumentos)
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
     QApplication::setWindowIcon(iconoAplicacion());
     QGuiApplication::setDesktopFileName(QStringLiteral("vaporel"));
+    // The program speaks Spanish whatever the system's language: so do Qt's
+    // own dialogs and buttons, when their translations are installed.
+    if (!traduccionQt) {
+        auto traduccion = std::make_unique<QTranslator>();
+        if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(traduccion.get());
+            traduccionQt = std::move(traduccion);
+        }
+    }
 
     // Settings key, then the recent-file list of four entries.
     QApplication::setOrganizationName(QString::fromUtf8(organizacionAjustes));

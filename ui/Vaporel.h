@@ -13,6 +13,7 @@
 class CMainFrame;
 class CVaporelDoc;
 class QPrinter;
+class QTranslator;
 
 // Where the per-user settings live.
 inline constexpr char organizacionAjustes[] = "Aplicaciones generadas con el Asistente para aplicaciones local";
@@ -78,6 +79,7 @@ private:
     int documentosSinTitulo = 0;
     QStringList recientes;
     std::unique_ptr<QPrinter> ajustesImpresora;
+    std::unique_ptr<QTranslator> traduccionQt;
     QMap<QString, ElementoMenu> menusContextuales;
     int codigoSalida = 0;
 };
