@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -44,6 +45,16 @@ protected:
     }
     QStringList mimeTypes() const override { return {QString::fromLatin1(mimeComando)}; }
 };
+
+// Keeps the texts of commands without a picture in line with the others.
+QIcon conHueco(const QIcon& icono)
+{
+    if (!icono.isNull())
+        return icono;
+    QPixmap vacio(16, 16);
+    vacio.fill(Qt::transparent);
+    return QIcon(vacio);
+}
 
 QString sinMnemonico(QString texto)
 {
@@ -251,8 +262,8 @@ void CDialogoPersonalizar::llenarComandos()
     if (!categoria)
         return;
     for (const QVariant& id : categoria->data(rolId).toList()) {
-        auto* elemento = new QListWidgetItem(marco->iconoComando(id.toInt()), marco->textoComando(id.toInt()),
-                                             listaComandos);
+        auto* elemento = new QListWidgetItem(conHueco(marco->iconoComando(id.toInt())),
+                                             marco->textoComando(id.toInt()), listaComandos);
         elemento->setData(rolId, id);
     }
     listaComandos->setCurrentRow(0);
@@ -286,13 +297,13 @@ void CDialogoPersonalizar::llenarBotones()
     if (CBarraHerramientas* barra = barraElegida()) {
         for (const BotonBarra& boton : barra->botones()) {
             if (boton.id == 0) {
-                new QListWidgetItem(QStringLiteral("— separador —"), botones);
+                new QListWidgetItem(conHueco({}), QStringLiteral("— separador —"), botones);
                 continue;
             }
             QIcon icono = marco->iconoComando(boton.id);
             if (boton.imagenUsuario >= 0 && boton.imagenUsuario < marco->imagenesUsuario().size())
                 icono = marco->imagenesUsuario()[boton.imagenUsuario];
-            new QListWidgetItem(icono, marco->textoComando(boton.id), botones);
+            new QListWidgetItem(conHueco(icono), marco->textoComando(boton.id), botones);
         }
     }
     botones->setCurrentRow(std::min(fila, botones->count() - 1));
