@@ -7,6 +7,7 @@
 #include "Region2.h"
 #include "Region3.h"
 #include "Region5.h"
+#include "Saturacion.h"
 
 namespace {
 
@@ -86,38 +87,6 @@ PuntoIteracion pasoNewton(const RutinasRegion& region, const FuncionesPropiedad&
     punto.error = std::max(std::abs(punto.dato1.valor - valorPropiedad(estado, punto.dato1.tipo)),
                            std::abs(punto.dato2.valor - valorPropiedad(estado, punto.dato2.tipo)));
     return punto;
-}
-
-double derivadaPresionSaturacion(double temperatura) {
-    // Coefficients of the saturation-pressure equation, as the saturation line holds them.
-    constexpr double n1 = 0.11670521452767e4;
-    constexpr double n2 = -0.72421316703206e6;
-    constexpr double n3 = -0.17073846940092e2;
-    constexpr double n4 = 0.12020824702470e5;
-    constexpr double n5 = -0.32325550322333e7;
-    constexpr double n6 = 0.14915108613530e2;
-    constexpr double n7 = -0.48232657361591e4;
-    constexpr double n8 = 0.40511340542057e6;
-    constexpr double n9 = -0.23855557567849;
-    constexpr double n10 = 0.65017534844798e3;
-
-    const double diferencia = temperatura - n10;
-    const double theta = temperatura + n9 / diferencia;
-    const double thetaT = 1.0 - n9 / (diferencia * diferencia);
-
-    const double A = theta * theta + n1 * theta + n2;
-    const double B = n3 * theta * theta + n4 * theta + n5;
-    const double C = n6 * theta * theta + n7 * theta + n8;
-    const double ATheta = 2.0 * theta + n1;
-    const double BTheta = 2.0 * n3 * theta + n4;
-    const double CTheta = 2.0 * n6 * theta + n7;
-
-    const double raiz = std::sqrt(B * B - 4.0 * A * C);
-    const double raizTheta = (B * BTheta - 2.0 * (ATheta * C + A * CTheta)) / raiz;
-    const double denominador = raiz - B;
-    const double q = 2.0 * C / denominador;
-    const double qTheta = 2.0 * (CTheta * denominador - C * (raizTheta - BTheta)) / (denominador * denominador);
-    return 4.0 * q * q * q * qTheta * thetaT;
 }
 
 double derivadaLineaSaturacion(Propiedad tipo, double calidad, const ArgumentosResiduo& liquido,

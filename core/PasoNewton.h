@@ -29,9 +29,6 @@ RutinasRegion rutinasRegion(int region);
 PuntoIteracion pasoNewton(const RutinasRegion& region, const FuncionesPropiedad& funciones1,
                           const FuncionesPropiedad& funciones2, PuntoIteracion punto);
 
-// Slope dps/dT [MPa/K] of the saturation-pressure equation.
-double derivadaPresionSaturacion(double temperatura);
-
 // Slope dF/dT [unit of the kind per K], along the saturation line, of the quality path's
 // F(T) = (1 - calidad) k(L) + calidad k(V) - t: the partial derivatives at constant pressure plus
 // those in pressure times dps/dT. `liquido` holds the region-1 record at (ps(T), T) twice and
