@@ -196,10 +196,18 @@ CMainFrame::CMainFrame(CVaporelApp* aplicacion) : aplicacion(aplicacion)
 
 CMainFrame::~CMainFrame()
 {
-    if (pestanas)
-        pestanas->removeEventFilter(this);
-    if (area)
+    // The document windows go while this frame is whole: closing them tells
+    // the frame and the documents, which must not meet a half-destroyed frame.
+    if (area) {
         area->removeEventFilter(this);
+        for (QMdiSubWindow* ventana : area->subWindowList())
+            delete ventana;
+    }
+    if (pestanas) {
+        pestanas->removeEventFilter(this);
+        // The tab style dies with this frame; the tab bar outlives it briefly.
+        pestanas->setStyle(nullptr);
+    }
 }
 
 bool CMainFrame::LoadFrame()
