@@ -182,12 +182,12 @@ EstadoTermodinamico caminoCalidad(DatoPropiedad dato1, DatoPropiedad dato2, doub
 } // namespace
 
 EstadoTermodinamico CalcularEstado(DatoPropiedad dato1, DatoPropiedad dato2) {
-    // A. Start.
     EstadoTermodinamico resultado{};
     resultado.volumenEspecifico = volumenInicial;
     double P = presionInicial;
     double T = temperaturaInicial;
 
+    // A kind outside 0..9 (the calculator's -1 for an empty list) names no property: refuse it at once.
     const auto conocido = [](Propiedad tipo) { return tipo >= Temperatura && tipo <= VelocidadSonido; };
     if (!conocido(dato1.tipo) || !conocido(dato2.tipo)) {
         resultado.estado = -1;
@@ -203,19 +203,19 @@ EstadoTermodinamico CalcularEstado(DatoPropiedad dato1, DatoPropiedad dato2) {
         }
     }
 
-    // B. Range check.
+    // Outside the range of the equations, even with P and T left at their start values.
     if (P < 0.0 || P > presionMaxima || (P > presionMaximaRegion5 && T > temperaturaRegion5) ||
         T > temperaturaMaxima || T < temperaturaMinima) {
         resultado.estado = -1;
         return resultado;
     }
 
-    // C. Quality path.
+    // A quality puts the state on the saturation line whatever the other datum is.
     if (dato1.tipo == Calidad || dato2.tipo == Calidad) {
         return caminoCalidad(dato1, dato2, T, resultado);
     }
 
-    // D. Saturation test.
+    // A pressure or a temperature with another property may name a wet state: test that before iterating.
     enum class Prueba { Ninguna, Presion, Temperatura };
     Prueba prueba = Prueba::Ninguna;
     double valorPrueba = 0.0;
@@ -272,7 +272,6 @@ EstadoTermodinamico CalcularEstado(DatoPropiedad dato1, DatoPropiedad dato2) {
         }
     }
 
-    // E. Iteration.
     const double temperaturaB23 = 572.54459862746 + std::sqrt(84451.49930689095);
     const FuncionesPropiedad funciones1[] = {
         seleccionarFuncionesPropiedad(dato1.tipo, 1), seleccionarFuncionesPropiedad(dato1.tipo, 2),
