@@ -117,8 +117,9 @@ double gTauTauTauRegion1(double presion, double temperatura)
     const double a = baseA(presion);
     const double b = baseB(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(a, i) * std::pow(b, j - 3.0);
+    }
     return suma;
 }
 
@@ -127,8 +128,9 @@ double gPiTauTauRegion1(double presion, double temperatura)
     const double a = baseA(presion);
     const double b = baseB(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * j * (j - 1.0) * std::pow(a, i - 1.0) * std::pow(b, j - 2.0);
+    }
     return -suma;
 }
 
@@ -137,8 +139,9 @@ double gPiPiTauRegion1(double presion, double temperatura)
     const double a = baseA(presion);
     const double b = baseB(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * (i - 1.0) * j * std::pow(a, i - 2.0) * std::pow(b, j - 1.0);
+    }
     return suma;
 }
 
@@ -147,7 +150,8 @@ double gPiPiPiRegion1(double presion, double temperatura)
     const double a = baseA(presion);
     const double b = baseB(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(a, i - 3.0) * std::pow(b, j);
+    }
     return -suma;
 }

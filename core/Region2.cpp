@@ -157,8 +157,9 @@ double gResTauTauTauRegion2(double presion, double temperatura)
 {
     const double c = baseResidual(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(presion, i) * std::pow(c, j - 3.0);
+    }
     return suma;
 }
 
@@ -166,8 +167,9 @@ double gIdealTauTauTauRegion2(double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [j, n] : terminosIdeales)
+    for (const auto& [j, n] : terminosIdeales) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(tau, j - 3.0);
+    }
     return suma;
 }
 
@@ -175,8 +177,9 @@ double gResPiTauTauRegion2(double presion, double temperatura)
 {
     const double c = baseResidual(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * j * (j - 1.0) * std::pow(presion, i - 1.0) * std::pow(c, j - 2.0);
+    }
     return suma;
 }
 
@@ -184,8 +187,9 @@ double gResPiPiTauRegion2(double presion, double temperatura)
 {
     const double c = baseResidual(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * (i - 1.0) * j * std::pow(presion, i - 2.0) * std::pow(c, j - 1.0);
+    }
     return suma;
 }
 
@@ -193,7 +197,8 @@ double gResPiPiPiRegion2(double presion, double temperatura)
 {
     const double c = baseResidual(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(presion, i - 3.0) * std::pow(c, j);
+    }
     return suma;
 }

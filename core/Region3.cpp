@@ -124,8 +124,9 @@ double gTauTauTauRegion3(double densidad, double temperatura)
     const double delta = deltaDe(densidad);
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(delta, i) * std::pow(tau, j - 3.0);
+    }
     return suma;
 }
 
@@ -134,8 +135,9 @@ double gPiTauTauRegion3(double densidad, double temperatura)
     const double delta = deltaDe(densidad);
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * j * (j - 1.0) * std::pow(delta, i - 1.0) * std::pow(tau, j - 2.0);
+    }
     return suma;
 }
 
@@ -144,8 +146,9 @@ double gPiPiTauRegion3(double densidad, double temperatura)
     const double delta = deltaDe(densidad);
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * (i - 1.0) * j * std::pow(delta, i - 2.0) * std::pow(tau, j - 1.0);
+    }
     return suma;
 }
 
@@ -154,7 +157,8 @@ double gPiPiPiRegion3(double densidad, double temperatura)
     const double delta = deltaDe(densidad);
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminos)
+    for (const auto& [i, j, n] : terminos) {
         suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(delta, i - 3.0) * std::pow(tau, j);
+    }
     return dosN1 / (delta * delta * delta) + suma;
 }

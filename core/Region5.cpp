@@ -115,8 +115,9 @@ double gResTauTauTauRegion5(double presion, double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(presion, i) * std::pow(tau, j - 3.0);
+    }
     return suma;
 }
 
@@ -124,8 +125,9 @@ double gIdealTauTauTauRegion5(double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [j, n] : terminosIdeales)
+    for (const auto& [j, n] : terminosIdeales) {
         suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(tau, j - 3.0);
+    }
     return suma;
 }
 
@@ -133,8 +135,9 @@ double gResPiTauTauRegion5(double presion, double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * j * (j - 1.0) * std::pow(presion, i - 1.0) * std::pow(tau, j - 2.0);
+    }
     return suma;
 }
 
@@ -142,8 +145,9 @@ double gResPiPiTauRegion5(double presion, double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * (i - 1.0) * j * std::pow(presion, i - 2.0) * std::pow(tau, j - 1.0);
+    }
     return suma;
 }
 
@@ -151,7 +155,8 @@ double gResPiPiPiRegion5(double presion, double temperatura)
 {
     const double tau = tauDe(temperatura);
     double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales)
+    for (const auto& [i, j, n] : terminosResiduales) {
         suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(presion, i - 3.0) * std::pow(tau, j);
+    }
     return suma;
 }
