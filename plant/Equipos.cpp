@@ -3,6 +3,21 @@
 #include "CalcularEstado.h"
 #include "Turbina.h"
 
+const char* nombreTipoEquipo(TipoEquipo tipo, const char* desconocido)
+{
+    switch (tipo) {
+    case TipoEquipo::Bomba:
+        return "Bomba";
+    case TipoEquipo::Caldera:
+        return "Caldera";
+    case TipoEquipo::Condensador:
+        return "Condensador";
+    case TipoEquipo::Turbina:
+        return "Turbina";
+    }
+    return desconocido;
+}
+
 void copiarEstado(Punto& punto, const EstadoTermodinamico& resultado)
 {
     punto.presion = resultado.presion;

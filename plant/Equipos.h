@@ -12,6 +12,9 @@ enum class TipoEquipo : std::int32_t {
     Turbina = 3,
 };
 
+// "Bomba", "Caldera", "Condensador" or "Turbina"; `desconocido` for any other value.
+const char* nombreTipoEquipo(TipoEquipo tipo, const char* desconocido);
+
 // One point of the cycle: two given properties and the state solved from them.
 struct Punto {
     Propiedad tipo1;

@@ -12,21 +12,6 @@ namespace {
 // (0xF3 for ó, 0xED for í), so the file reads right in Windows editors.
 constexpr std::string_view finLinea = "\r\n";
 
-std::string textoTipo(TipoEquipo tipo)
-{
-    switch (tipo) {
-    case TipoEquipo::Bomba:
-        return "Bomba";
-    case TipoEquipo::Caldera:
-        return "Caldera";
-    case TipoEquipo::Condensador:
-        return "Condensador";
-    case TipoEquipo::Turbina:
-        return "Turbina";
-    }
-    return "desconocido";
-}
-
 std::string textoEstado(double calidad)
 {
     if (!(calidad < 0)) {
@@ -77,7 +62,7 @@ bool escribirReporte(const PlantaTermica& planta, const std::filesystem::path& r
         return false;
     }
     for (const auto& equipo : planta.equipos) {
-        escritor.linea("Tipo de Equipo = " + textoTipo(equipo->tipo));
+        escritor.linea(std::string("Tipo de Equipo = ") + nombreTipoEquipo(equipo->tipo, "desconocido"));
         escritor.linea("Entrada:");
         escribirPunto(escritor, equipo->entrada);
         escritor.linea("Salida:");

@@ -9,21 +9,6 @@ namespace {
 
 constexpr const char* separador = "_______________________________________________\r\n";
 
-const char* nombreTipo(TipoEquipo tipo)
-{
-    switch (tipo) {
-    case TipoEquipo::Bomba:
-        return "Bomba";
-    case TipoEquipo::Caldera:
-        return "Caldera";
-    case TipoEquipo::Condensador:
-        return "Condensador";
-    case TipoEquipo::Turbina:
-        return "Turbina";
-    }
-    return "Desconocido";
-}
-
 void agregarFase(std::string& texto, double calidad)
 {
     if (calidad >= 0 || std::isnan(calidad)) {
@@ -57,7 +42,7 @@ std::string componerTextoResultados(const PlantaTermica& planta)
     for (const auto& equipo : planta.equipos) {
         texto += separador;
         texto += "Tipo de Equipo = ";
-        texto += nombreTipo(equipo->tipo);
+        texto += nombreTipoEquipo(equipo->tipo, "Desconocido");
         texto += "\r\n";
         texto += "ID: " + equipo->obtenerNombre() + "\r\n";
         texto += "Entrada:\r\n";
