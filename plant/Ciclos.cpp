@@ -89,6 +89,43 @@ ResultadoCiclo entregar(PlantaTermica&& calculada, bool sana, PlantaTermica& pla
     return ResultadoCiclo::Calculado;
 }
 
+// Both regenerative dialogs ask for the same seven texts.
+struct ValoresRegenerativo {
+    double presionCaldera;
+    double temperaturaCaldera;
+    double presionDerivacion;
+    double presionCondensador;
+    double eficienciaTurbina;
+    double eficienciaBomba1;
+    double eficienciaBomba2;
+};
+
+template <class Datos>
+bool algunaVaciaRegenerativo(const Datos& datos)
+{
+    return algunaVacia({&datos.presionCaldera, &datos.temperaturaCaldera, &datos.presionDerivacion,
+                        &datos.presionCondensador, &datos.eficienciaTurbina, &datos.eficienciaBomba1,
+                        &datos.eficienciaBomba2});
+}
+
+template <class Datos>
+ValoresRegenerativo leerRegenerativo(const Datos& datos)
+{
+    return {leerValor(datos.presionCaldera),         leerTemperatura(datos.temperaturaCaldera),
+            leerValor(datos.presionDerivacion),      leerValor(datos.presionCondensador),
+            leerEficiencia(datos.eficienciaTurbina), leerEficiencia(datos.eficienciaBomba1),
+            leerEficiencia(datos.eficienciaBomba2)};
+}
+
+// The turbine gets its bleed before it joins the plant.
+Turbina& agregarTurbinaConDerivacion(PlantaTermica& planta, const ValoresRegenerativo& v)
+{
+    auto turbina = std::make_unique<Turbina>(Presion, Temperatura, v.presionCaldera, v.temperaturaCaldera,
+                                             v.presionCondensador, v.eficienciaTurbina);
+    turbina->agregarDerivacion(v.presionDerivacion);
+    return agregar(planta, std::move(turbina), "Turbina");
+}
+
 struct BalanceCalentador {
     double y;
     bool estadosValidos;
@@ -252,90 +289,68 @@ ResultadoCiclo calcularCicloRecalentamiento(const DatosCicloRecalentamiento& dat
 
 ResultadoCiclo calcularRegenerativoAbierto(const DatosRegenerativoAbierto& datos, PlantaTermica& planta)
 {
-    if (algunaVacia({&datos.presionCaldera, &datos.temperaturaCaldera, &datos.presionDerivacion,
-                     &datos.presionCondensador, &datos.eficienciaTurbina, &datos.eficienciaBomba1,
-                     &datos.eficienciaBomba2})) {
+    if (algunaVaciaRegenerativo(datos)) {
         return ResultadoCiclo::CasillasVacias;
     }
-    const double presionCaldera = leerValor(datos.presionCaldera);
-    const double temperaturaCaldera = leerTemperatura(datos.temperaturaCaldera);
-    const double presionDerivacion = leerValor(datos.presionDerivacion);
-    const double presionCondensador = leerValor(datos.presionCondensador);
-    const double eficienciaTurbina = leerEficiencia(datos.eficienciaTurbina);
-    const double eficienciaBomba1 = leerEficiencia(datos.eficienciaBomba1);
-    const double eficienciaBomba2 = leerEficiencia(datos.eficienciaBomba2);
+    const ValoresRegenerativo v = leerRegenerativo(datos);
 
     PlantaTermica nueva;
-    auto nuevaTurbina = std::make_unique<Turbina>(Presion, Temperatura, presionCaldera, temperaturaCaldera,
-                                                  presionCondensador, eficienciaTurbina);
-    nuevaTurbina->agregarDerivacion(presionDerivacion);
-    Turbina& turbina = agregar(nueva, std::move(nuevaTurbina), "Turbina");
+    Turbina& turbina = agregarTurbinaConDerivacion(nueva, v);
     Bomba& bomba1 = agregar(nueva,
-                            std::make_unique<Bomba>(presionCondensador, 0.0, presionDerivacion, eficienciaBomba1),
+                            std::make_unique<Bomba>(v.presionCondensador, 0.0, v.presionDerivacion, v.eficienciaBomba1),
                             "Bomba 1");
-    const Bomba& bomba2 = agregar(nueva,
-                                  std::make_unique<Bomba>(presionDerivacion, 0.0, presionCaldera, eficienciaBomba2),
-                                  "Bomba 2");
+    const Bomba& bomba2 =
+        agregar(nueva, std::make_unique<Bomba>(v.presionDerivacion, 0.0, v.presionCaldera, v.eficienciaBomba2),
+                "Bomba 2");
     agregar(nueva,
             std::make_unique<Caldera>(bomba2.salida.tipo1, bomba2.salida.valor1, bomba2.salida.tipo2,
-                                      bomba2.salida.valor2, presionCaldera, temperaturaCaldera),
+                                      bomba2.salida.valor2, v.presionCaldera, v.temperaturaCaldera),
             "Caldera");
     Condensador& condensador =
         agregar(nueva,
                 std::make_unique<Condensador>(turbina.salida.tipo1, turbina.salida.valor1, turbina.salida.tipo2,
-                                              turbina.salida.valor2, presionCondensador, 0.0),
+                                              turbina.salida.valor2, v.presionCondensador, 0.0),
                 "Condensador");
     const BalanceCalentador balance = balanceAbierto(bomba1, turbina, bomba2, condensador);
     nueva.calcularEficiencia();
     nueva.tipoCiclo = 2;
 
-    const bool sana = presionesOrdenadas(presionCondensador, presionDerivacion, presionCaldera) &&
+    const bool sana = presionesOrdenadas(v.presionCondensador, v.presionDerivacion, v.presionCaldera) &&
                       balance.estadosValidos && fraccionValida(balance.y) && plantaValida(nueva);
     return entregar(std::move(nueva), sana, planta);
 }
 
 ResultadoCiclo calcularRegenerativoCerrado(const DatosRegenerativoCerrado& datos, PlantaTermica& planta)
 {
-    if (algunaVacia({&datos.presionCaldera, &datos.temperaturaCaldera, &datos.presionDerivacion,
-                     &datos.presionCondensador, &datos.eficienciaTurbina, &datos.eficienciaBomba1,
-                     &datos.eficienciaBomba2})) {
+    if (algunaVaciaRegenerativo(datos)) {
         return ResultadoCiclo::CasillasVacias;
     }
-    const double presionCaldera = leerValor(datos.presionCaldera);
-    const double temperaturaCaldera = leerTemperatura(datos.temperaturaCaldera);
-    const double presionDerivacion = leerValor(datos.presionDerivacion);
-    const double presionCondensador = leerValor(datos.presionCondensador);
-    const double eficienciaTurbina = leerEficiencia(datos.eficienciaTurbina);
-    const double eficienciaBomba1 = leerEficiencia(datos.eficienciaBomba1);
-    const double eficienciaBomba2 = leerEficiencia(datos.eficienciaBomba2);
+    const ValoresRegenerativo v = leerRegenerativo(datos);
 
     PlantaTermica nueva;
-    auto nuevaTurbina = std::make_unique<Turbina>(Presion, Temperatura, presionCaldera, temperaturaCaldera,
-                                                  presionCondensador, eficienciaTurbina);
-    nuevaTurbina->agregarDerivacion(presionDerivacion);
-    Turbina& turbina = agregar(nueva, std::move(nuevaTurbina), "Turbina");
+    Turbina& turbina = agregarTurbinaConDerivacion(nueva, v);
     Bomba& bomba1 = agregar(nueva,
-                            std::make_unique<Bomba>(presionCondensador, 0.0, presionCaldera, eficienciaBomba1),
+                            std::make_unique<Bomba>(v.presionCondensador, 0.0, v.presionCaldera, v.eficienciaBomba1),
                             "Bomba 1");
     Bomba& bomba2 = agregar(nueva,
-                            std::make_unique<Bomba>(presionDerivacion, 0.0, presionCaldera, eficienciaBomba2),
+                            std::make_unique<Bomba>(v.presionDerivacion, 0.0, v.presionCaldera, v.eficienciaBomba2),
                             "Bomba 2");
     Condensador& condensador =
         agregar(nueva,
                 std::make_unique<Condensador>(turbina.salida.tipo1, turbina.salida.valor1, turbina.salida.tipo2,
-                                              turbina.salida.valor2, presionCondensador, 0.0),
+                                              turbina.salida.valor2, v.presionCondensador, 0.0),
                 "Condensador");
     // The heater balance and the boiler take the boiler pressure afresh from its text.
     const double presionMezcla = leerValor(datos.presionCaldera);
     const BalanceCerrado balance = balanceCerrado(bomba1, turbina, bomba2, condensador, presionMezcla);
     agregar(nueva,
             std::make_unique<Caldera>(Entalpia, balance.entalpiaMezcla, Presion, presionMezcla, presionMezcla,
-                                      temperaturaCaldera),
+                                      v.temperaturaCaldera),
             "Caldera");
     nueva.calcularEficiencia();
     nueva.tipoCiclo = 3;
 
-    const bool sana = presionesOrdenadas(presionCondensador, presionDerivacion, presionCaldera) &&
+    const bool sana = presionesOrdenadas(v.presionCondensador, v.presionDerivacion, v.presionCaldera) &&
                       balance.estadosValidos && fraccionValida(balance.y) && plantaValida(nueva);
     return entregar(std::move(nueva), sana, planta);
 }
