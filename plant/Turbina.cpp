@@ -30,7 +30,7 @@ void Turbina::agregarDerivacion(double presion)
     const EstadoTermodinamico estadoEntrada =
         CalcularEstado({entrada.tipo1, entrada.valor1}, {entrada.tipo2, entrada.valor2});
     const double hEntrada = estadoEntrada.entalpia;
-    // Entropy first, pressure second.
+    // Entropy first: the order of the data steers the solver's path, and so the last digits of h_s.
     const EstadoTermodinamico isentropico = CalcularEstado({Entropia, estadoEntrada.entropia}, {Presion, presion});
     const double hIsentropica = isentropico.entalpia;
     // Same expansion line as the outlet.
