@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QStringList>
 #include <QToolButton>
 
@@ -204,6 +205,14 @@ bool CBarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     if (!boton)
         return false;
     switch (evento->type()) {
+    case QEvent::Enter:
+        // A button without a prompt clears the one left by the last button,
+        // whose leave a modal dialog may have swallowed.
+        if (boton->statusTip().isEmpty()) {
+            QStatusTipEvent vacia{QString()};
+            QCoreApplication::sendEvent(boton, &vacia);
+        }
+        return false;
     case QEvent::MouseButtonPress: {
         auto* raton = static_cast<QMouseEvent*>(evento);
         const bool conAlt = raton->modifiers().testFlag(Qt::AltModifier);

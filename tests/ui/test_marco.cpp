@@ -481,6 +481,13 @@ private slots:
         QStatusTipEvent vacia(QString{});
         QApplication::sendEvent(marco, &vacia);
         QCOMPARE(marco->panelMensaje()->text(), QStringLiteral("Listo"));
+        // Entering a button without a prompt ("Mostrar Resultados") clears a stale one.
+        QApplication::sendEvent(marco, &indicacion);
+        QWidget* resultados = barra->widgetForAction(barra->accionBoton(15));
+        QVERIFY(resultados);
+        QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), resultados->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(resultados, &entrada);
+        QCOMPARE(marco->panelMensaje()->text(), QStringLiteral("Listo"));
 
         QVERIFY(marco->ejecutar(comando::VerBarraEstado));
         QVERIFY(!marco->statusBar()->isVisible());
