@@ -5,6 +5,7 @@
 #include "TextoPropiedades.h"
 #include "UnidadesDialogo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,8 @@ QComboBox* listaPropiedades(QWidget* dialogo, int control, int seleccion, int x,
         lista->addItem(QString::fromUtf8(propiedad));
     lista->setCurrentIndex(seleccion);
     colocarControl(lista, x, y, 100, 13, escala);
+    // The open list may be wider than the box, so no item is cut short.
+    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0) + 2 * lista->view()->frameWidth());
     // A typed text that names no item gives way to the selected item, so the
     // solver always receives one of the seven kinds.
     QObject::connect(lista->lineEdit(), &QLineEdit::editingFinished, lista, [lista] {

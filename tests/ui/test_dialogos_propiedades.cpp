@@ -6,6 +6,7 @@
 #include "DialogoPropiedades.h"
 #include "UnidadesDialogo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -124,6 +125,9 @@ void PruebaDialogoPropiedades::listasConSusSieteElementos()
             textos << combo->itemText(i);
         QCOMPARE(textos, elementos);
         QVERIFY(combo->isEditable());
+        // Open, the list shows every item whole, though the box is narrower.
+        for (const QString& texto : textos)
+            QVERIFY(combo->view()->minimumWidth() > combo->view()->fontMetrics().horizontalAdvance(texto));
     }
     QCOMPARE(lista(&dialogo, 1006)->currentIndex(), 0);
     QCOMPARE(lista(&dialogo, 1008)->currentIndex(), 1);
