@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -25,6 +26,14 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             return aplicacion.exit(error);  // --help, --version
+        }
+        // CLI11 says only "A subcommand is required" for a missing or mistyped one.
+        if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr &&
+            std::string_view(error.what()).find("subcommand") != std::string_view::npos) {
+            return errorDeUso(std::cerr, ciclo.comando->parsed()
+                                             ? "tipo de ciclo ausente o desconocido: simple, recalentamiento, "
+                                               "abierto o cerrado"
+                                             : "subcomando ausente o desconocido: estado o ciclo");
         }
         return errorDeUso(std::cerr, error.what());
     }

@@ -296,6 +296,13 @@ TEST(Ciclo, OpcionOCicloDesconocidoEsErrorDeUso)
         EXPECT_EQ(ejecucion.salida, "");
         EXPECT_EQ(lineas(ejecucion.errores).size(), 1u) << ejecucion.errores;
     }
+    // A missing or mistyped cycle names the ones there are.
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"ciclo"}, std::vector<std::string>{"ciclo", "triple"}}) {
+        const Ejecucion ejecucion = ejecutarCalc(argumentos);
+        EXPECT_NE(ejecucion.errores.find("simple, recalentamiento, abierto o cerrado"), std::string::npos)
+            << ejecucion.errores;
+    }
 }
 
 TEST(Ciclo, FueraDeRangoNoEscribeNadaYDaCodigo1)
