@@ -1,14 +1,10 @@
 #include "Region1.h"
 
+#include "SerieEnergiaLibre.h"
+
 #include <cmath>
 
 namespace {
-
-struct Termino {
-    double i;
-    double j;
-    double n;
-};
 
 // IAPWS-IF97 Table 2, in the table's order.
 constexpr Termino terminos[] = {
@@ -63,31 +59,10 @@ double baseB(double temperatura) { return temperaturaReduccion / temperatura - 1
 
 DerivadasAdimensionales derivadasRegion1(double presion, double temperatura)
 {
-    const double a = baseA(presion);
-    const double b = baseB(temperatura);
-    double g = 0.0;
-    double gTau = 0.0;
-    double gTauTau = 0.0;
-    double gPi = 0.0;
-    double gPiPi = 0.0;
-    double gPiTau = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        g += n * std::pow(a, i) * std::pow(b, j);
-        gTau += n * j * std::pow(a, i) * std::pow(b, j - 1.0);
-        gTauTau += n * j * (j - 1.0) * std::pow(a, i) * std::pow(b, j - 2.0);
-        gPi += n * i * std::pow(a, i - 1.0) * std::pow(b, j);
-        gPiPi += n * i * (i - 1.0) * std::pow(a, i - 2.0) * std::pow(b, j);
-        gPiTau += n * i * j * std::pow(a, i - 1.0) * std::pow(b, j - 1.0);
-    }
-    DerivadasAdimensionales derivadas{};
-    derivadas.primeraVariable = presion;
-    derivadas.temperatura = temperatura;
-    derivadas.g = g;
-    derivadas.gTau = gTau;
-    derivadas.gTauTau = gTauTau;
-    derivadas.gPi = -gPi;
-    derivadas.gPiPi = gPiPi;
-    derivadas.gPiTau = -gPiTau;
+    DerivadasAdimensionales derivadas =
+        derivadasSerie(terminos, presion, temperatura, baseA(presion), baseB(temperatura));
+    derivadas.gPi = -derivadas.gPi;
+    derivadas.gPiTau = -derivadas.gPiTau;
     return derivadas;
 }
 
@@ -114,44 +89,20 @@ EstadoTermodinamico propiedadesRegion1(DerivadasAdimensionales derivadas)
 
 double gTauTauTauRegion1(double presion, double temperatura)
 {
-    const double a = baseA(presion);
-    const double b = baseB(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(a, i) * std::pow(b, j - 3.0);
-    }
-    return suma;
+    return derivadaSerie(terminos, baseA(presion), baseB(temperatura), 0, 3);
 }
 
 double gPiTauTauRegion1(double presion, double temperatura)
 {
-    const double a = baseA(presion);
-    const double b = baseB(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * j * (j - 1.0) * std::pow(a, i - 1.0) * std::pow(b, j - 2.0);
-    }
-    return -suma;
+    return -derivadaSerie(terminos, baseA(presion), baseB(temperatura), 1, 2);
 }
 
 double gPiPiTauRegion1(double presion, double temperatura)
 {
-    const double a = baseA(presion);
-    const double b = baseB(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * (i - 1.0) * j * std::pow(a, i - 2.0) * std::pow(b, j - 1.0);
-    }
-    return suma;
+    return derivadaSerie(terminos, baseA(presion), baseB(temperatura), 2, 1);
 }
 
 double gPiPiPiRegion1(double presion, double temperatura)
 {
-    const double a = baseA(presion);
-    const double b = baseB(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(a, i - 3.0) * std::pow(b, j);
-    }
-    return -suma;
+    return -derivadaSerie(terminos, baseA(presion), baseB(temperatura), 3, 0);
 }

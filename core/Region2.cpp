@@ -1,31 +1,21 @@
 #include "Region2.h"
 
-#include <cmath>
+#include "PropiedadesIdealResidual.h"
+#include "SerieEnergiaLibre.h"
 
 namespace {
 
-struct TerminoIdeal {
-    double j;
-    double n;
-};
-
-struct Termino {
-    double i;
-    double j;
-    double n;
-};
-
-// IAPWS-IF97 Table 10, ideal-gas part, in the table's order.
-constexpr TerminoIdeal terminosIdeales[] = {
-    {0.0, -0.96927686500217e1},
-    {1.0, 0.10086655968018e2},
-    {-5.0, -0.56087911283020e-2},
-    {-4.0, 0.71452738081455e-1},
-    {-3.0, -0.40710498223928},
-    {-2.0, 0.14240819171444e1},
-    {-1.0, -0.43839511319450e1},
-    {2.0, -0.28408632460772},
-    {3.0, 0.21268463753307e-1},
+// IAPWS-IF97 Table 10, ideal-gas part, in the table's order, as terms in pi^0.
+constexpr Termino terminosIdeales[] = {
+    {0.0, 0.0, -0.96927686500217e1},
+    {0.0, 1.0, 0.10086655968018e2},
+    {0.0, -5.0, -0.56087911283020e-2},
+    {0.0, -4.0, 0.71452738081455e-1},
+    {0.0, -3.0, -0.40710498223928},
+    {0.0, -2.0, 0.14240819171444e1},
+    {0.0, -1.0, -0.43839511319450e1},
+    {0.0, 2.0, -0.28408632460772},
+    {0.0, 3.0, 0.21268463753307e-1},
 };
 
 // IAPWS-IF97 Table 11, residual part, in the table's order.
@@ -76,10 +66,8 @@ constexpr Termino terminosResiduales[] = {
 };
 
 constexpr double temperaturaReduccion = 540.0;  // K; p* = 1 MPa, so pi is the pressure in MPa
-constexpr double r = 0.461526;                 // kJ/(kg K)
 constexpr double rPorTemperatura = 249.22404;          // R T*
 constexpr double rPorTemperaturaCuadrado = 134580.9816;  // R T*^2
-constexpr double rJulios = 461.526;            // J/(kg K)
 
 double tauDe(double temperatura) { return temperaturaReduccion / temperatura; }
 // The residual part is a power series in tau - 0.5.
@@ -89,116 +77,42 @@ double baseResidual(double temperatura) { return tauDe(temperatura) - 0.5; }
 
 DerivadasAdimensionales derivadasIdealRegion2(double presion, double temperatura)
 {
-    const double tau = tauDe(temperatura);
-    double g = 0.0;
-    double gTau = 0.0;
-    double gTauTau = 0.0;
-    for (const auto& [j, n] : terminosIdeales) {
-        g += n * std::pow(tau, j);
-        gTau += n * j * std::pow(tau, j - 1.0);
-        gTauTau += n * j * (j - 1.0) * std::pow(tau, j - 2.0);
-    }
-    DerivadasAdimensionales derivadas{};
-    derivadas.primeraVariable = presion;
-    derivadas.temperatura = temperatura;
-    derivadas.g = std::log(presion) + g;
-    derivadas.gTau = gTau;
-    derivadas.gTauTau = gTauTau;
-    derivadas.gPi = 1.0 / presion;
-    derivadas.gPiPi = -1.0 / (presion * presion);
-    derivadas.gPiTau = 0.0;
-    return derivadas;
+    return derivadasGasIdeal(terminosIdeales, presion, temperatura, tauDe(temperatura));
 }
 
 DerivadasAdimensionales derivadasResidualRegion2(double presion, double temperatura)
 {
-    const double c = baseResidual(temperatura);
-    DerivadasAdimensionales derivadas{};
-    derivadas.primeraVariable = presion;
-    derivadas.temperatura = temperatura;
-    for (const auto& [i, j, n] : terminosResiduales) {
-        derivadas.g += n * std::pow(presion, i) * std::pow(c, j);
-        derivadas.gTau += n * j * std::pow(presion, i) * std::pow(c, j - 1.0);
-        derivadas.gTauTau += n * j * (j - 1.0) * std::pow(presion, i) * std::pow(c, j - 2.0);
-        derivadas.gPi += n * i * std::pow(presion, i - 1.0) * std::pow(c, j);
-        derivadas.gPiPi += n * i * (i - 1.0) * std::pow(presion, i - 2.0) * std::pow(c, j);
-        derivadas.gPiTau += n * i * j * std::pow(presion, i - 1.0) * std::pow(c, j - 1.0);
-    }
-    return derivadas;
+    return derivadasSerie(terminosResiduales, presion, temperatura, presion, baseResidual(temperatura));
 }
 
 EstadoTermodinamico propiedadesRegion2(DerivadasAdimensionales residual, DerivadasAdimensionales ideal)
 {
-    const double presion = ideal.primeraVariable;
-    const double temperatura = ideal.temperatura;
-    const double pi = presion;
-    const double tau = tauDe(temperatura);
-    EstadoTermodinamico estado{};
-    estado.presion = presion;
-    estado.temperatura = temperatura;
-    estado.volumenEspecifico = (residual.gPi + ideal.gPi) * r * temperatura / 1000.0;
-    estado.entalpia = rPorTemperatura * (ideal.gTau + residual.gTau);
-    estado.energiaInterna = estado.entalpia - presion * estado.volumenEspecifico * 1000.0;
-    estado.entropia = r * (tau * (ideal.gTau + residual.gTau) - (ideal.g + residual.g));
-    const double gTauTau = ideal.gTauTau + residual.gTauTau;
-    estado.cp = -rPorTemperaturaCuadrado / (temperatura * temperatura) * gTauTau;
-    // The ones stand for the ideal part's pi-derivatives (pi gamma0_pi = 1).
-    const double a = 1.0 + pi * residual.gPi - tau * pi * residual.gPiTau;
-    const double b = 1.0 - pi * pi * residual.gPiPi;
-    estado.cv = estado.cp - r * a * a / b;
-    estado.velocidadSonido =
-        std::sqrt(rJulios * temperatura * (1.0 + 2.0 * pi * residual.gPi + pi * pi * residual.gPi * residual.gPi)
-                  / (b + a * a / (tau * tau * gTauTau)));
-    estado.calidad = -2.0;
-    return estado;
+    return propiedadesIdealResidual(residual, ideal, tauDe(ideal.temperatura), rPorTemperatura,
+                                    rPorTemperaturaCuadrado);
 }
 
 double gResTauTauTauRegion2(double presion, double temperatura)
 {
-    const double c = baseResidual(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales) {
-        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(presion, i) * std::pow(c, j - 3.0);
-    }
-    return suma;
+    return derivadaSerie(terminosResiduales, presion, baseResidual(temperatura), 0, 3);
 }
 
 double gIdealTauTauTauRegion2(double temperatura)
 {
-    const double tau = tauDe(temperatura);
-    double suma = 0.0;
-    for (const auto& [j, n] : terminosIdeales) {
-        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(tau, j - 3.0);
-    }
-    return suma;
+    // The ideal terms do not depend on pi, so any pi will do.
+    return derivadaSerie(terminosIdeales, 1.0, tauDe(temperatura), 0, 3);
 }
 
 double gResPiTauTauRegion2(double presion, double temperatura)
 {
-    const double c = baseResidual(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales) {
-        suma += n * i * j * (j - 1.0) * std::pow(presion, i - 1.0) * std::pow(c, j - 2.0);
-    }
-    return suma;
+    return derivadaSerie(terminosResiduales, presion, baseResidual(temperatura), 1, 2);
 }
 
 double gResPiPiTauRegion2(double presion, double temperatura)
 {
-    const double c = baseResidual(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales) {
-        suma += n * i * (i - 1.0) * j * std::pow(presion, i - 2.0) * std::pow(c, j - 1.0);
-    }
-    return suma;
+    return derivadaSerie(terminosResiduales, presion, baseResidual(temperatura), 2, 1);
 }
 
 double gResPiPiPiRegion2(double presion, double temperatura)
 {
-    const double c = baseResidual(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminosResiduales) {
-        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(presion, i - 3.0) * std::pow(c, j);
-    }
-    return suma;
+    return derivadaSerie(terminosResiduales, presion, baseResidual(temperatura), 3, 0);
 }

@@ -1,14 +1,10 @@
 #include "Region3.h"
 
+#include "SerieEnergiaLibre.h"
+
 #include <cmath>
 
 namespace {
-
-struct Termino {
-    double i;
-    double j;
-    double n;
-};
 
 // IAPWS-IF97 Table 30: n1 multiplies ln(delta); terms 2 to 40 follow in the table's order.
 constexpr double n1 = 0.10658070028513e1;
@@ -70,30 +66,10 @@ double tauDe(double temperatura) { return temperaturaReduccion / temperatura; }
 DerivadasAdimensionales derivadasRegion3(double densidad, double temperatura)
 {
     const double delta = deltaDe(densidad);
-    const double tau = tauDe(temperatura);
-    double g = 0.0;
-    double gTau = 0.0;
-    double gTauTau = 0.0;
-    double gPi = 0.0;
-    double gPiPi = 0.0;
-    double gPiTau = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        g += n * std::pow(delta, i) * std::pow(tau, j);
-        gTau += n * j * std::pow(delta, i) * std::pow(tau, j - 1.0);
-        gTauTau += n * j * (j - 1.0) * std::pow(delta, i) * std::pow(tau, j - 2.0);
-        gPi += n * i * std::pow(delta, i - 1.0) * std::pow(tau, j);
-        gPiPi += n * i * (i - 1.0) * std::pow(delta, i - 2.0) * std::pow(tau, j);
-        gPiTau += n * i * j * std::pow(delta, i - 1.0) * std::pow(tau, j - 1.0);
-    }
-    DerivadasAdimensionales derivadas{};
-    derivadas.primeraVariable = densidad;
-    derivadas.temperatura = temperatura;
-    derivadas.g = n1 * std::log(delta) + g;
-    derivadas.gTau = gTau;
-    derivadas.gTauTau = gTauTau;
-    derivadas.gPi = n1 / delta + gPi;
-    derivadas.gPiPi = -n1 / (delta * delta) + gPiPi;
-    derivadas.gPiTau = gPiTau;
+    DerivadasAdimensionales derivadas = derivadasSerie(terminos, densidad, temperatura, delta, tauDe(temperatura));
+    derivadas.g = n1 * std::log(delta) + derivadas.g;
+    derivadas.gPi = n1 / delta + derivadas.gPi;
+    derivadas.gPiPi = -n1 / (delta * delta) + derivadas.gPiPi;
     return derivadas;
 }
 
@@ -121,44 +97,21 @@ EstadoTermodinamico propiedadesRegion3(DerivadasAdimensionales derivadas)
 
 double gTauTauTauRegion3(double densidad, double temperatura)
 {
-    const double delta = deltaDe(densidad);
-    const double tau = tauDe(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * j * (j - 1.0) * (j - 2.0) * std::pow(delta, i) * std::pow(tau, j - 3.0);
-    }
-    return suma;
+    return derivadaSerie(terminos, deltaDe(densidad), tauDe(temperatura), 0, 3);
 }
 
 double gPiTauTauRegion3(double densidad, double temperatura)
 {
-    const double delta = deltaDe(densidad);
-    const double tau = tauDe(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * j * (j - 1.0) * std::pow(delta, i - 1.0) * std::pow(tau, j - 2.0);
-    }
-    return suma;
+    return derivadaSerie(terminos, deltaDe(densidad), tauDe(temperatura), 1, 2);
 }
 
 double gPiPiTauRegion3(double densidad, double temperatura)
 {
-    const double delta = deltaDe(densidad);
-    const double tau = tauDe(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * (i - 1.0) * j * std::pow(delta, i - 2.0) * std::pow(tau, j - 1.0);
-    }
-    return suma;
+    return derivadaSerie(terminos, deltaDe(densidad), tauDe(temperatura), 2, 1);
 }
 
 double gPiPiPiRegion3(double densidad, double temperatura)
 {
     const double delta = deltaDe(densidad);
-    const double tau = tauDe(temperatura);
-    double suma = 0.0;
-    for (const auto& [i, j, n] : terminos) {
-        suma += n * i * (i - 1.0) * (i - 2.0) * std::pow(delta, i - 3.0) * std::pow(tau, j);
-    }
-    return dosN1 / (delta * delta * delta) + suma;
+    return dosN1 / (delta * delta * delta) + derivadaSerie(terminos, delta, tauDe(temperatura), 3, 0);
 }
