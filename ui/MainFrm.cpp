@@ -1,6 +1,6 @@
 #include "MainFrm.h"
 
-#include "Aspecto.h"
+#include "Apariencia.h"
 #include "Cadenas.h"
 #include "ChildFrm.h"
 #include "Diagramas.h"

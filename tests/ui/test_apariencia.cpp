@@ -3,7 +3,7 @@
 
 #include "test_marco_ayuda.h"
 
-#include "Aspecto.h"
+#include "Apariencia.h"
 #include "Comandos.h"
 
 #include <QMenuBar>
@@ -143,4 +143,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaAspecto)
-#include "test_aspecto.moc"
+#include "test_apariencia.moc"

@@ -1,4 +1,4 @@
-#include "Aspecto.h"
+#include "Apariencia.h"
 
 #include "Comandos.h"
 
