@@ -6,10 +6,7 @@ Bomba::Bomba(double presionEntrada, double calidadEntrada, double presionSalida,
     : Equipos(TipoEquipo::Bomba)
 {
     this->eficiencia = eficiencia;
-    entrada.tipo1 = Presion;
-    entrada.valor1 = presionEntrada;
-    entrada.tipo2 = Calidad;
-    entrada.valor2 = calidadEntrada;
+    asignarPar(entrada, Presion, presionEntrada, Calidad, calidadEntrada);
     salida.tipo1 = Presion;
     salida.valor1 = presionSalida;
 

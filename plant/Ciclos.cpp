@@ -48,6 +48,20 @@ T& agregar(PlantaTermica& planta, std::unique_ptr<T> equipo, const char* nombre)
     return referencia;
 }
 
+// A boiler, reheater or condenser is fed by the given outlet pair of the
+// equipment before it.
+std::unique_ptr<Caldera> calderaTras(const Punto& anterior, double presion, double temperatura)
+{
+    return std::make_unique<Caldera>(anterior.tipo1, anterior.valor1, anterior.tipo2, anterior.valor2, presion,
+                                     temperatura);
+}
+
+std::unique_ptr<Condensador> condensadorTras(const Punto& anterior, double presion)
+{
+    return std::make_unique<Condensador>(anterior.tipo1, anterior.valor1, anterior.tipo2, anterior.valor2,
+                                         presion, 0.0);
+}
+
 bool estadoValido(std::int32_t estado)
 {
     return estado > 0;
@@ -221,14 +235,8 @@ ResultadoCiclo calcularCicloSimple(const DatosCicloSimple& datos, PlantaTermica&
                                                                temperaturaCaldera, presionCondensador,
                                                                eficienciaTurbina),
                                      "Turbina 1");
-    agregar(nueva,
-            std::make_unique<Caldera>(bomba.salida.tipo1, bomba.salida.valor1, bomba.salida.tipo2,
-                                      bomba.salida.valor2, presionCaldera, temperaturaCaldera),
-            "Caldera 1");
-    agregar(nueva,
-            std::make_unique<Condensador>(turbina.salida.tipo1, turbina.salida.valor1, turbina.salida.tipo2,
-                                          turbina.salida.valor2, presionCondensador, 0.0),
-            "Condensador 1");
+    agregar(nueva, calderaTras(bomba.salida, presionCaldera, temperaturaCaldera), "Caldera 1");
+    agregar(nueva, condensadorTras(turbina.salida, presionCondensador), "Condensador 1");
     nueva.calcularEficiencia();
     nueva.tipoCiclo = 0;
 
@@ -262,23 +270,14 @@ ResultadoCiclo calcularCicloRecalentamiento(const DatosCicloRecalentamiento& dat
                                                             presionRecalentamiento, eficienciaTurbinaAlta),
                                   "Turbina de Alta");
     const Caldera& recalentador =
-        agregar(nueva,
-                std::make_unique<Caldera>(alta.salida.tipo1, alta.salida.valor1, alta.salida.tipo2,
-                                          alta.salida.valor2, presionRecalentamiento, temperaturaRecalentamiento),
-                "Recalentador");
+        agregar(nueva, calderaTras(alta.salida, presionRecalentamiento, temperaturaRecalentamiento), "Recalentador");
     const Turbina& baja = agregar(nueva,
                                   std::make_unique<Turbina>(recalentador.salida.tipo1, recalentador.salida.tipo2,
                                                             recalentador.salida.valor1, recalentador.salida.valor2,
                                                             presionCondensador, eficienciaTurbinaBaja),
                                   "Turbina de Baja");
-    agregar(nueva,
-            std::make_unique<Caldera>(bomba.salida.tipo1, bomba.salida.valor1, bomba.salida.tipo2,
-                                      bomba.salida.valor2, presionCaldera, temperaturaCaldera),
-            "Caldera");
-    agregar(nueva,
-            std::make_unique<Condensador>(baja.salida.tipo1, baja.salida.valor1, baja.salida.tipo2,
-                                          baja.salida.valor2, presionCondensador, 0.0),
-            "Condensador");
+    agregar(nueva, calderaTras(bomba.salida, presionCaldera, temperaturaCaldera), "Caldera");
+    agregar(nueva, condensadorTras(baja.salida, presionCondensador), "Condensador");
     nueva.calcularEficiencia();
     nueva.tipoCiclo = 1;
 
@@ -302,15 +301,8 @@ ResultadoCiclo calcularRegenerativoAbierto(const DatosRegenerativoAbierto& datos
     const Bomba& bomba2 =
         agregar(nueva, std::make_unique<Bomba>(v.presionDerivacion, 0.0, v.presionCaldera, v.eficienciaBomba2),
                 "Bomba 2");
-    agregar(nueva,
-            std::make_unique<Caldera>(bomba2.salida.tipo1, bomba2.salida.valor1, bomba2.salida.tipo2,
-                                      bomba2.salida.valor2, v.presionCaldera, v.temperaturaCaldera),
-            "Caldera");
-    Condensador& condensador =
-        agregar(nueva,
-                std::make_unique<Condensador>(turbina.salida.tipo1, turbina.salida.valor1, turbina.salida.tipo2,
-                                              turbina.salida.valor2, v.presionCondensador, 0.0),
-                "Condensador");
+    agregar(nueva, calderaTras(bomba2.salida, v.presionCaldera, v.temperaturaCaldera), "Caldera");
+    Condensador& condensador = agregar(nueva, condensadorTras(turbina.salida, v.presionCondensador), "Condensador");
     const BalanceCalentador balance = balanceAbierto(bomba1, turbina, bomba2, condensador);
     nueva.calcularEficiencia();
     nueva.tipoCiclo = 2;
@@ -335,11 +327,7 @@ ResultadoCiclo calcularRegenerativoCerrado(const DatosRegenerativoCerrado& datos
     Bomba& bomba2 = agregar(nueva,
                             std::make_unique<Bomba>(v.presionDerivacion, 0.0, v.presionCaldera, v.eficienciaBomba2),
                             "Bomba 2");
-    Condensador& condensador =
-        agregar(nueva,
-                std::make_unique<Condensador>(turbina.salida.tipo1, turbina.salida.valor1, turbina.salida.tipo2,
-                                              turbina.salida.valor2, v.presionCondensador, 0.0),
-                "Condensador");
+    Condensador& condensador = agregar(nueva, condensadorTras(turbina.salida, v.presionCondensador), "Condensador");
     // The heater balance and the boiler take the boiler pressure afresh from its text.
     const double presionMezcla = leerValor(datos.presionCaldera);
     const BalanceCerrado balance = balanceCerrado(bomba1, turbina, bomba2, condensador, presionMezcla);

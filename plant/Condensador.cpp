@@ -4,12 +4,6 @@ Condensador::Condensador(Propiedad tipo1, double valor1, Propiedad tipo2, double
                          double calidadSalida)
     : Equipos(TipoEquipo::Condensador)
 {
-    entrada.tipo1 = tipo1;
-    entrada.valor1 = valor1;
-    entrada.tipo2 = tipo2;
-    entrada.valor2 = valor2;
-    salida.tipo1 = Presion;
-    salida.valor1 = presionSalida;
-    salida.tipo2 = Calidad;
-    salida.valor2 = calidadSalida;
+    asignarPar(entrada, tipo1, valor1, tipo2, valor2);
+    asignarPar(salida, Presion, presionSalida, Calidad, calidadSalida);
 }

@@ -18,6 +18,14 @@ const char* nombreTipoEquipo(TipoEquipo tipo, const char* desconocido)
     return desconocido;
 }
 
+void asignarPar(Punto& punto, Propiedad tipo1, double valor1, Propiedad tipo2, double valor2)
+{
+    punto.tipo1 = tipo1;
+    punto.valor1 = valor1;
+    punto.tipo2 = tipo2;
+    punto.valor2 = valor2;
+}
+
 void copiarEstado(Punto& punto, const EstadoTermodinamico& resultado)
 {
     punto.presion = resultado.presion;

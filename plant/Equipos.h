@@ -31,6 +31,9 @@ struct Punto {
     std::int32_t estado;  // solver status of the state above
 };
 
+// Sets the given pair of `punto`.
+void asignarPar(Punto& punto, Propiedad tipo1, double valor1, Propiedad tipo2, double valor2);
+
 // Copies the seven state fields and the status of `resultado` into `punto`.
 void copiarEstado(Punto& punto, const EstadoTermodinamico& resultado);
 

@@ -7,10 +7,7 @@ Turbina::Turbina(Propiedad tipo1, Propiedad tipo2, double valor1, double valor2,
     : Equipos(TipoEquipo::Turbina)
 {
     this->eficiencia = eficiencia;
-    entrada.tipo1 = tipo1;
-    entrada.valor1 = valor1;
-    entrada.tipo2 = tipo2;
-    entrada.valor2 = valor2;
+    asignarPar(entrada, tipo1, valor1, tipo2, valor2);
     salida.tipo1 = Presion;
     salida.valor1 = presionSalida;
 
