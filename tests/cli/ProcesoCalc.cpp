@@ -1,5 +1,7 @@
 #include "ProcesoCalc.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -105,4 +107,18 @@ std::vector<std::string> lineas(const std::string& texto)
         resultado.push_back(linea);
     }
     return resultado;
+}
+
+Ejecucion esperarErrorDeUso(const std::vector<std::string>& argumentos)
+{
+    std::string traza;
+    for (const auto& a : argumentos) {
+        traza += a + " ";
+    }
+    SCOPED_TRACE(traza);
+    Ejecucion ejecucion = ejecutarCalc(argumentos);
+    EXPECT_EQ(ejecucion.codigo, 2);
+    EXPECT_EQ(ejecucion.salida, "");
+    EXPECT_EQ(lineas(ejecucion.errores).size(), 1u) << ejecucion.errores;
+    return ejecucion;
 }

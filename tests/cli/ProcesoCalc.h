@@ -33,3 +33,7 @@ Ejecucion ejecutarCalc(const std::vector<std::string>& argumentos, const std::st
 
 // The lines of `texto`, each without its "\n".
 std::vector<std::string> lineas(const std::string& texto);
+
+// Runs vaporel-calc with `argumentos` and expects a usage error: exit 2,
+// nothing on stdout, one line on stderr. Returns the run for further checks.
+Ejecucion esperarErrorDeUso(const std::vector<std::string>& argumentos);

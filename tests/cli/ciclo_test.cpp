@@ -286,15 +286,7 @@ TEST(Ciclo, OpcionOCicloDesconocidoEsErrorDeUso)
         {"ciclo", "Simple"},
     };
     for (const auto& argumentos : casos) {
-        std::string traza;
-        for (const auto& a : argumentos) {
-            traza += a + " ";
-        }
-        SCOPED_TRACE(traza);
-        const Ejecucion ejecucion = ejecutarCalc(argumentos);
-        EXPECT_EQ(ejecucion.codigo, 2);
-        EXPECT_EQ(ejecucion.salida, "");
-        EXPECT_EQ(lineas(ejecucion.errores).size(), 1u) << ejecucion.errores;
+        esperarErrorDeUso(argumentos);
     }
     // A missing or mistyped cycle names the ones there are.
     for (const std::vector<std::string>& argumentos :

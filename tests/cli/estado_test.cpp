@@ -178,15 +178,7 @@ TEST(Estado, ErroresDeUsoDanUnaLineaYCodigo2)
         {"--nada"},
     };
     for (const auto& argumentos : casosUso) {
-        std::string traza;
-        for (const auto& a : argumentos) {
-            traza += a + " ";
-        }
-        SCOPED_TRACE(traza);
-        const Ejecucion ejecucion = ejecutarCalc(argumentos);
-        EXPECT_EQ(ejecucion.codigo, 2);
-        EXPECT_EQ(ejecucion.salida, "");
-        EXPECT_EQ(lineas(ejecucion.errores).size(), 1u) << ejecucion.errores;
+        const Ejecucion ejecucion = esperarErrorDeUso(argumentos);
         EXPECT_TRUE(ejecucion.errores.ends_with("\n"));
     }
 }

@@ -5,20 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "NueveCifras.h"
+
 #include <cmath>
 #include <iomanip>
 #include <initializer_list>
 
 namespace {
-
-// Passes when `calculado` rounds to `impreso` at nine significant digits.
-::testing::AssertionResult nueveCifras(double calculado, double impreso)
-{
-    const double unidad = std::pow(10.0, std::floor(std::log10(std::fabs(impreso))) - 8.0);
-    if (std::fabs(calculado - impreso) <= 0.5 * unidad * (1.0 + 1e-6))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::setprecision(17) << calculado << " does not round to " << impreso;
-}
 
 // Check values of a Gibbs-function region at one pressure and temperature.
 struct CasoGibbs {
