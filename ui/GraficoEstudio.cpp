@@ -2,7 +2,6 @@
 
 #include "ExportarGrafico.h"
 #include "GraficoCiclo.h"
-#include "Numeros.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -34,7 +33,7 @@ QString conUnidad(const char* nombre, const char* unidad)
 
 QString numero(double valor)
 {
-    return QString::fromStdString(formatoGeneral(valor));
+    return localeGrafico().toString(valor, 'g', QLocale::FloatingPointShortest);
 }
 
 // Room for one tick label: numbers are short, but no label may be cut short.
@@ -59,6 +58,8 @@ CGraficoEstudio::CGraficoEstudio(QWidget* parent)
     grafico->setBackgroundRoundness(0);
     grafico->setMargins(QMargins(4, 4, 4, 4));
     grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(localeGrafico());
     for (QValueAxis* eje : {ejeX, ejeY}) {
         eje->setLabelFormat(QStringLiteral("%.6g"));
         eje->setTickType(QValueAxis::TicksDynamic);

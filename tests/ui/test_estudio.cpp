@@ -331,7 +331,7 @@ void PruebaEstudio::dosCurvasComoElMotorYLaLinea()
     QVERIFY(ventana->exportarCsv(ruta, nullptr));
     QCOMPARE(leer(ruta), csvDeLaLinea(estudio));
 
-    // One curve per family value, named by it, with every point.
+    // One curve per family value, named by it with a decimal comma as on the other charts, with every point.
     const QList<CGraficoEstudio::Curva>& curvas = ventana->grafico()->curvas();
     QCOMPARE(curvas.size(), 2);
     const CampoEntrada& campo = *buscarCampo(descripcionCiclo(estudio.tipo), estudio.familia->campo);
@@ -339,7 +339,8 @@ void PruebaEstudio::dosCurvasComoElMotorYLaLinea()
         QCOMPARE(curvas[c].nombre, QStringLiteral("%1 = %2 %3")
                                        .arg(QString::fromUtf8(campo.etiqueta),
                                             QString::fromStdString(formatoGeneral(
-                                                estudio.familia->valores[static_cast<std::size_t>(c)])),
+                                                estudio.familia->valores[static_cast<std::size_t>(c)]))
+                                                .replace(u'.', u','),
                                             QString::fromUtf8(textoUnidad(campo.unidad))));
         QCOMPARE(curvas[c].tramos.size(), 1);
         QCOMPARE(curvas[c].tramos[0].size(), estudio.barrido.puntos);
@@ -506,7 +507,7 @@ void PruebaEstudio::graficoPartidoEnTramos()
     QCOMPARE(xs(curvas[0].tramos[2]), (QList<double>{600}));
     QCOMPARE(curvas[1].tramos.size(), 1);
     QCOMPARE(xs(curvas[1].tramos[0]), (QList<double>{440, 480, 520, 560, 600}));
-    QCOMPARE(curvas[1].nombre, QStringLiteral("Presión del condensador = 0.01 MPa"));
+    QCOMPARE(curvas[1].nombre, QStringLiteral("Presión del condensador = 0,01 MPa"));
 
     // Zoomed in with the mouse's rectangle and back to everything.
     auto* ejeX = qobject_cast<QValueAxis*>(grafico.chart()->axes(Qt::Horizontal).front());

@@ -49,13 +49,6 @@ constexpr qreal tamanoMarca = 9.0;
 constexpr int marcasEje = 6;
 constexpr qreal tamanoResalte = 17.0;
 
-QLocale localeGrafico()
-{
-    QLocale locale(QLocale::Spanish, QLocale::Spain);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QFont fuente(qreal puntos, bool negrita)
 {
     QFont f;
@@ -65,6 +58,13 @@ QFont fuente(qreal puntos, bool negrita)
 }
 
 }  // namespace
+
+QLocale localeGrafico()
+{
+    QLocale locale(QLocale::Spanish, QLocale::Spain);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
 
 void espaciarMarcas(QValueAxis* eje, double ancho, int espacios)
 {

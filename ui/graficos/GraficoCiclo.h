@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QList>
+#include <QLocale>
 #include <QRectF>
 #include <QString>
 
@@ -11,6 +12,9 @@ class EtiquetaGrafico;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+
+// Numbers on the charts: decimal comma, no group separator.
+QLocale localeGrafico();
 
 // Qt places the ticks of a QValueAxis::TicksDynamic axis; this picks their
 // spacing for a range of `ancho`: 1, 2 or 5 times a power of ten, at most
