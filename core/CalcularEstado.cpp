@@ -41,33 +41,24 @@ EstadoTermodinamico CalcularEstado(DatoPropiedad dato1, DatoPropiedad dato2)
         }
     }
     if ((presion && !(*presion >= 0.0 && *presion <= presionMaxima)) ||
-        (temperatura && !(*temperatura >= temperaturaMinima && *temperatura <= temperaturaMaxima)) ||
-        (presion && temperatura && *presion > presionMaximaRegion5 && *temperatura > temperaturaRegion5)) {
+        (temperatura && !(*temperatura >= temperaturaMinima && *temperatura <= temperaturaMaxima))) {
         return fallo(-1);
     }
 
-    // A quality puts the state on the saturation line; a pair it cannot place there is refused with 0.
+    std::optional<EstadoTermodinamico> estado;
     if (dato1.tipo == Calidad || dato2.tipo == Calidad) {
+        // A quality puts the state on the saturation line; a pair it cannot place there is refused with 0.
         if (dato1.tipo == dato2.tipo) {
             return fallo(0);
         }
         const DatoPropiedad calidad = dato1.tipo == Calidad ? dato1 : dato2;
-        const DatoPropiedad otro = dato1.tipo == Calidad ? dato2 : dato1;
-        std::optional<EstadoTermodinamico> mezcla = estadoConCalidad(calidad.valor, otro);
-        if (!mezcla) {
+        estado = estadoConCalidad(calidad.valor, dato1.tipo == Calidad ? dato2 : dato1);
+        if (!estado) {
             return fallo(0);
         }
-        if (otro.tipo == Presion) {
-            mezcla->presion = otro.valor;
-        }
-        return *mezcla;
-    }
-
-    if (dato1.tipo == dato2.tipo) {
+    } else if (dato1.tipo == dato2.tipo) {
         return fallo(-1);
-    }
-    std::optional<EstadoTermodinamico> estado;
-    if (presion && temperatura) {
+    } else if (presion && temperatura) {
         estado = estadoEnPresionTemperatura(*presion, *temperatura);
     } else if (presion) {
         estado = estadoEnIsobara(*presion, dato1.tipo == Presion ? dato2 : dato1);

@@ -58,7 +58,8 @@ EstadoTermodinamico mezcla(const EstadoTermodinamico& liquido, const EstadoTermo
     const auto media = [calidad](double l, double v) { return (1.0 - calidad) * l + calidad * v; };
     EstadoTermodinamico m{};
     m.presion = media(liquido.presion, vapor.presion);
-    m.temperatura = media(liquido.temperatura, vapor.temperatura);
+    // Both phases stand at one temperature; averaging it would only add rounding.
+    m.temperatura = liquido.temperatura;
     m.energiaInterna = media(liquido.energiaInterna, vapor.energiaInterna);
     m.volumenEspecifico = media(liquido.volumenEspecifico, vapor.volumenEspecifico);
     m.entalpia = media(liquido.entalpia, vapor.entalpia);

@@ -491,6 +491,23 @@ TEST(CalcularEstado, VaporDesdePresionYEntalpia)
     EXPECT_TRUE(igual(e, region2(1.0, e.temperatura), 0.0));
 }
 
+// With a quality, a given temperature or pressure comes back bit for bit, also where the two phases come from
+// region 3.
+TEST(CalcularEstado, CalidadDevuelveLaTemperaturaOPresionDada)
+{
+    for (double T = 280.0; T <= 646.0; T += 3.7) {
+        for (double x : {0.1, 0.37, 0.5, 0.83}) {
+            const EstadoTermodinamico porTemperatura = CalcularEstado({Temperatura, T}, {Calidad, x});
+            ASSERT_EQ(porTemperatura.estado, 4) << T << " " << x;
+            EXPECT_EQ(porTemperatura.temperatura, T) << x;
+            const double p = porTemperatura.presion;
+            const EstadoTermodinamico porPresion = CalcularEstado({Calidad, x}, {Presion, p});
+            ASSERT_EQ(porPresion.estado, 4) << p << " " << x;
+            EXPECT_EQ(porPresion.presion, p) << x;
+        }
+    }
+}
+
 TEST(CalcularEstado, MezclaDeCalidadMedia)
 {
     const EstadoTermodinamico esperado = mezclaSaturada(400.0, 0.5);
