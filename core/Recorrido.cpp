@@ -56,6 +56,8 @@ struct Evaluacion {
     EstadoTermodinamico estado;
     double valor;
     double pendiente;
+    // Along an isobar in region 3: drho/dT, the next density's starting guess.
+    double densidadPorTemperatura;
 };
 
 // The magnitude a value is compared against: its own, or a floor where the kind passes through zero.
@@ -224,7 +226,7 @@ void Recorrido::agregarHumedo()
 
 Evaluacion Recorrido::evaluacionDe(const PuntoRegion& punto) const
 {
-    Evaluacion e{punto, estadoDe(punto), 0.0, 0.0};
+    Evaluacion e{punto, estadoDe(punto), 0.0, 0.0, 0.0};
     const double valor = valorPropiedad(e.estado, dato_.tipo);
     double pendiente = 0.0;
     if (curva_ == Curva::Isobara && punto.region != 3 && dato_.tipo == Entalpia) {
@@ -239,6 +241,7 @@ Evaluacion Recorrido::evaluacionDe(const PuntoRegion& punto) const
                 // At fixed pressure the density follows the temperature: drho/dT = -(dp/dT) / (dp/drho).
                 const Pendientes p = pendientesDe(punto, Presion, e.estado.presion);
                 pendiente -= d.primera * p.temperatura / p.primera;
+                e.densidadPorTemperatura = -p.temperatura / p.primera;
             }
         } else {
             pendiente = punto.region == 3 ? d.primera : d.primera * e.estado.presion;
@@ -289,11 +292,10 @@ std::optional<Evaluacion> Recorrido::evaluar(int indice, double variable)
         return std::nullopt;
     }
     const Evaluacion e = evaluacionDe(puntoRegion(3, densidad, variable));
-    const Pendientes p = pendientesDe(e.punto, Presion, e.estado.presion);
     tramoAnterior_ = indice;
     temperaturaAnterior_ = variable;
     densidadAnterior_ = densidad;
-    pendienteDensidad_ = -p.temperatura / p.primera;
+    pendienteDensidad_ = e.densidadPorTemperatura;
     return e;
 }
 
