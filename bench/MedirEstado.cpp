@@ -75,4 +75,9 @@ BENCHMARK_CAPTURE(estadoPorPar, px, DatoPropiedad{Presion, 1.0}, DatoPropiedad{C
 BENCHMARK_CAPTURE(estadoPorPar, Tx_region3, DatoPropiedad{Temperatura, 640.0}, DatoPropiedad{Calidad, 0.5}, 4);
 BENCHMARK_CAPTURE(estadoPorPar, px_region3, DatoPropiedad{Presion, 20.0}, DatoPropiedad{Calidad, 0.5}, 4);
 BENCHMARK_CAPTURE(estadoPorPar, Tv_region3, DatoPropiedad{Temperatura, 700.0}, DatoPropiedad{VolumenEspecifico, 0.002}, 3);
+// The slopes of cp, cv and w need third derivatives; values of IF97 Table 5 and Table 33.
+BENCHMARK_CAPTURE(estadoPorPar, pw_region1, DatoPropiedad{Presion, 3.0}, DatoPropiedad{VelocidadSonido, 1507.73921}, 1);
+BENCHMARK_CAPTURE(estadoPorPar, pcp_region2, DatoPropiedad{Presion, 0.0035}, DatoPropiedad{Cp, 1.91300162}, 2);
+BENCHMARK_CAPTURE(estadoPorPar, Tw_region3, DatoPropiedad{Temperatura, 650.0}, DatoPropiedad{VelocidadSonido, 502.005554},
+                  3);
 BENCHMARK(leerPorTipo);

@@ -13,3 +13,11 @@ struct DerivadasAdimensionales {
     double gPiPi;
     double gPiTau;
 };
+
+// The third derivatives of the same free energy, for the slopes of cp, cv and the speed of sound.
+struct TercerasAdimensionales {
+    double gTauTauTau;
+    double gPiTauTau;
+    double gPiPiTau;
+    double gPiPiPi;
+};

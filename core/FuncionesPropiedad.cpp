@@ -39,17 +39,12 @@ TerminoN1 terminoN1(const Variables1& v, double gPiTauTau, double gPiPiTau) {
 
 struct Region25 {
     double temperaturaReducida;
-    double (*gResTauTauTau)(double, double);
+    TercerasAdimensionales (*tercerasResidual)(double, double);
     double (*gIdealTauTauTau)(double);
-    double (*gResPiTauTau)(double, double);
-    double (*gResPiPiTau)(double, double);
-    double (*gResPiPiPi)(double, double);
 };
 
-constexpr Region25 region2{540.0, gResTauTauTauRegion2, gIdealTauTauTauRegion2, gResPiTauTauRegion2,
-                           gResPiPiTauRegion2, gResPiPiPiRegion2};
-constexpr Region25 region5{1000.0, gResTauTauTauRegion5, gIdealTauTauTauRegion5, gResPiTauTauRegion5,
-                           gResPiPiTauRegion5, gResPiPiPiRegion5};
+constexpr Region25 region2{540.0, tercerasResidualRegion2, gIdealTauTauTauRegion2};
+constexpr Region25 region5{1000.0, tercerasResidualRegion5, gIdealTauTauTauRegion5};
 
 struct Variables25 {
     double T, pi, tau, tStar;
@@ -67,12 +62,13 @@ struct Terceras25 {
 };
 
 Terceras25 tercerasTemperatura25(const Variables25& v, const Region25& region) {
-    return {region.gResTauTauTau(v.pi, v.T) + region.gIdealTauTauTau(v.T), region.gResPiTauTau(v.pi, v.T),
-            region.gResPiPiTau(v.pi, v.T), 0.0};
+    const TercerasAdimensionales r = region.tercerasResidual(v.pi, v.T);
+    return {r.gTauTauTau + region.gIdealTauTauTau(v.T), r.gPiTauTau, r.gPiPiTau, 0.0};
 }
 
 Terceras25 tercerasPrimera25(const Variables25& v, const Region25& region) {
-    return {0.0, region.gResPiTauTau(v.pi, v.T), region.gResPiPiTau(v.pi, v.T), region.gResPiPiPi(v.pi, v.T)};
+    const TercerasAdimensionales r = region.tercerasResidual(v.pi, v.T);
+    return {0.0, r.gPiTauTau, r.gPiPiTau, r.gPiPiPi};
 }
 
 // A = 1 + pi gPi - tau pi gPiTau, B = 1 - pi^2 gPiPi and their derivatives in tau and pi.
@@ -144,14 +140,14 @@ double residuoCp25(const ArgumentosResiduo& a, const Region25& region) {
 
 double derivadaTemperaturaCp25(const ArgumentosResiduo& a, const Region25& region) {
     const Variables25 v(a, region);
-    const double gTauTauTau = region.gResTauTauTau(v.pi, v.T) + region.gIdealTauTauTau(v.T);
+    const double gTauTauTau = region.tercerasResidual(v.pi, v.T).gTauTauTau + region.gIdealTauTauTau(v.T);
     const double gTauTau = v.d0.gTauTau + v.d.gTauTau;
     return -(2.0 * v.tau * v.tau * gTauTau + v.tau * v.tau * v.tau * gTauTauTau) / v.T;
 }
 
 double derivadaPrimeraCp25(const ArgumentosResiduo& a, const Region25& region) {
     const Variables25 v(a, region);
-    return v.tau * v.tau * region.gResPiTauTau(v.pi, v.T);
+    return v.tau * v.tau * region.tercerasResidual(v.pi, v.T).gPiTauTau;
 }
 
 double residuoCv25(const ArgumentosResiduo& a, const Region25& region) {
@@ -243,11 +239,13 @@ struct Terceras3 {
 };
 
 Terceras3 tercerasTemperatura3(const Variables3& v) {
-    return {gTauTauTauRegion3(v.rho, v.T), gPiTauTauRegion3(v.rho, v.T), gPiPiTauRegion3(v.rho, v.T), 0.0};
+    const TercerasAdimensionales t = tercerasRegion3(v.rho, v.T);
+    return {t.gTauTauTau, t.gPiTauTau, t.gPiPiTau, 0.0};
 }
 
 Terceras3 tercerasPrimera3(const Variables3& v) {
-    return {0.0, gPiTauTauRegion3(v.rho, v.T), gPiPiTauRegion3(v.rho, v.T), gPiPiPiRegion3(v.rho, v.T)};
+    const TercerasAdimensionales t = tercerasRegion3(v.rho, v.T);
+    return {0.0, t.gPiTauTau, t.gPiPiTau, t.gPiPiPi};
 }
 
 // X = delta gPi - delta tau gPiTau, D = 2 delta gPi + delta^2 gPiPi and their derivatives
@@ -361,9 +359,10 @@ double residuoCvRegion1(ArgumentosResiduo a) {
 
 double derivadaTemperaturaCvRegion1(ArgumentosResiduo a) {
     const Variables1 v(a);
-    const double gTauTauTau = gTauTauTauRegion1(v.p, v.T);
-    const double gPiPiTau = gPiPiTauRegion1(v.p, v.T);
-    const TerminoN1 n = terminoN1(v, gPiTauTauRegion1(v.p, v.T), gPiPiTau);
+    const TercerasAdimensionales t = tercerasRegion1(v.p, v.T);
+    const double gTauTauTau = t.gTauTauTau;
+    const double gPiPiTau = t.gPiPiTau;
+    const TerminoN1 n = terminoN1(v, t.gPiTauTau, gPiPiTau);
     const double gPiPi = v.d.gPiPi;
     const double porTau = 2.0 * v.tau * v.d.gTauTau + v.tau * v.tau * gTauTauTau -
                           (2.0 * n.n * n.nTau * gPiPi - n.n * n.n * gPiPiTau) / (gPiPi * gPiPi);
@@ -372,9 +371,10 @@ double derivadaTemperaturaCvRegion1(ArgumentosResiduo a) {
 
 double derivadaPrimeraCvRegion1(ArgumentosResiduo a) {
     const Variables1 v(a);
-    const double gPiTauTau = gPiTauTauRegion1(v.p, v.T);
-    const double gPiPiPi = gPiPiPiRegion1(v.p, v.T);
-    const TerminoN1 n = terminoN1(v, gPiTauTau, gPiPiTauRegion1(v.p, v.T));
+    const TercerasAdimensionales t = tercerasRegion1(v.p, v.T);
+    const double gPiTauTau = t.gPiTauTau;
+    const double gPiPiPi = t.gPiPiPi;
+    const TerminoN1 n = terminoN1(v, gPiTauTau, t.gPiPiTau);
     const double gPiPi = v.d.gPiPi;
     const double porPi = v.tau * v.tau * gPiTauTau - (2.0 * n.n * n.nPi * gPiPi - n.n * n.n * gPiPiPi) / (gPiPi * gPiPi);
     return porPi / presionReducida1;
@@ -410,15 +410,15 @@ CocienteVelocidad cocienteVelocidad1(const Variables1& v, double gTauTauTau, dou
 
 double derivadaTemperaturaVelocidadSonidoRegion1(ArgumentosResiduo a) {
     const Variables1 v(a);
-    const CocienteVelocidad w = cocienteVelocidad1(v, gTauTauTauRegion1(v.p, v.T), gPiTauTauRegion1(v.p, v.T),
-                                                   gPiPiTauRegion1(v.p, v.T), 0.0);
+    const TercerasAdimensionales t = tercerasRegion1(v.p, v.T);
+    const CocienteVelocidad w = cocienteVelocidad1(v, t.gTauTauTau, t.gPiTauTau, t.gPiPiTau, 0.0);
     return w.w - v.tau * w.wTau;
 }
 
 double derivadaPrimeraVelocidadSonidoRegion1(ArgumentosResiduo a) {
     const Variables1 v(a);
-    const CocienteVelocidad w = cocienteVelocidad1(v, 0.0, gPiTauTauRegion1(v.p, v.T), gPiPiTauRegion1(v.p, v.T),
-                                                   gPiPiPiRegion1(v.p, v.T));
+    const TercerasAdimensionales t = tercerasRegion1(v.p, v.T);
+    const CocienteVelocidad w = cocienteVelocidad1(v, 0.0, t.gPiTauTau, t.gPiPiTau, t.gPiPiPi);
     return v.T * w.wPi / presionReducida1;
 }
 

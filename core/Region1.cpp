@@ -92,22 +92,28 @@ EstadoTermodinamico propiedadesRegion1(DerivadasAdimensionales derivadas)
     return estado;
 }
 
+TercerasAdimensionales tercerasRegion1(double presion, double temperatura)
+{
+    const TercerasSerie t = terceras(presion, temperatura);
+    return {t.gYYY, -t.gXYY, t.gXXY, -t.gXXX};
+}
+
 double gTauTauTauRegion1(double presion, double temperatura)
 {
-    return terceras(presion, temperatura).gYYY;
+    return tercerasRegion1(presion, temperatura).gTauTauTau;
 }
 
 double gPiTauTauRegion1(double presion, double temperatura)
 {
-    return -terceras(presion, temperatura).gXYY;
+    return tercerasRegion1(presion, temperatura).gPiTauTau;
 }
 
 double gPiPiTauRegion1(double presion, double temperatura)
 {
-    return terceras(presion, temperatura).gXXY;
+    return tercerasRegion1(presion, temperatura).gPiPiTau;
 }
 
 double gPiPiPiRegion1(double presion, double temperatura)
 {
-    return -terceras(presion, temperatura).gXXX;
+    return tercerasRegion1(presion, temperatura).gPiPiPi;
 }

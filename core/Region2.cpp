@@ -102,22 +102,28 @@ double gIdealTauTauTauRegion2(double temperatura)
     return tercerasSerie<serieIdeal>(1.0, tauDe(temperatura)).gYYY;
 }
 
+TercerasAdimensionales tercerasResidualRegion2(double presion, double temperatura)
+{
+    const TercerasSerie t = tercerasResidual(presion, temperatura);
+    return {t.gYYY, t.gXYY, t.gXXY, t.gXXX};
+}
+
 double gResTauTauTauRegion2(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gYYY;
+    return tercerasResidualRegion2(presion, temperatura).gTauTauTau;
 }
 
 double gResPiTauTauRegion2(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXYY;
+    return tercerasResidualRegion2(presion, temperatura).gPiTauTau;
 }
 
 double gResPiPiTauRegion2(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXXY;
+    return tercerasResidualRegion2(presion, temperatura).gPiPiTau;
 }
 
 double gResPiPiPiRegion2(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXXX;
+    return tercerasResidualRegion2(presion, temperatura).gPiPiPi;
 }

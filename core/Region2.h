@@ -8,6 +8,8 @@ DerivadasAdimensionales derivadasIdealRegion2(double presion, double temperatura
 DerivadasAdimensionales derivadasResidualRegion2(double presion, double temperatura);
 EstadoTermodinamico propiedadesRegion2(DerivadasAdimensionales residual, DerivadasAdimensionales ideal);
 
+// All four third derivatives of the residual part in one pass; the single ones below each take a whole pass.
+TercerasAdimensionales tercerasResidualRegion2(double presion, double temperatura);
 double gResTauTauTauRegion2(double presion, double temperatura);
 double gIdealTauTauTauRegion2(double temperatura);
 double gResPiTauTauRegion2(double presion, double temperatura);

@@ -96,25 +96,31 @@ EstadoTermodinamico propiedadesRegion3(DerivadasAdimensionales derivadas)
     return estado;
 }
 
+TercerasAdimensionales tercerasRegion3(double densidad, double temperatura)
+{
+    const double delta = deltaDe(densidad);
+    const TercerasSerie t = tercerasSerie<serie>(delta, tauDe(temperatura));
+    return {t.gYYY, t.gXYY, t.gXXY, dosN1 / (delta * delta * delta) + t.gXXX};
+}
+
 double gTauTauTauRegion3(double densidad, double temperatura)
 {
-    return tercerasSerie<serie>(deltaDe(densidad), tauDe(temperatura)).gYYY;
+    return tercerasRegion3(densidad, temperatura).gTauTauTau;
 }
 
 double gPiTauTauRegion3(double densidad, double temperatura)
 {
-    return tercerasSerie<serie>(deltaDe(densidad), tauDe(temperatura)).gXYY;
+    return tercerasRegion3(densidad, temperatura).gPiTauTau;
 }
 
 double gPiPiTauRegion3(double densidad, double temperatura)
 {
-    return tercerasSerie<serie>(deltaDe(densidad), tauDe(temperatura)).gXXY;
+    return tercerasRegion3(densidad, temperatura).gPiPiTau;
 }
 
 double gPiPiPiRegion3(double densidad, double temperatura)
 {
-    const double delta = deltaDe(densidad);
-    return dosN1 / (delta * delta * delta) + tercerasSerie<serie>(delta, tauDe(temperatura)).gXXX;
+    return tercerasRegion3(densidad, temperatura).gPiPiPi;
 }
 
 static_assert(serie.iMinimo == 0 && serie.iMaximo == 11, "coeficientes_ de IsotermaRegion3");

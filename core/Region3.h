@@ -7,6 +7,8 @@
 DerivadasAdimensionales derivadasRegion3(double densidad, double temperatura);
 EstadoTermodinamico propiedadesRegion3(DerivadasAdimensionales derivadas);
 
+// All four third derivatives in one pass; the single ones below each take a whole pass.
+TercerasAdimensionales tercerasRegion3(double densidad, double temperatura);
 double gTauTauTauRegion3(double densidad, double temperatura);
 double gPiTauTauRegion3(double densidad, double temperatura);
 double gPiPiTauRegion3(double densidad, double temperatura);

@@ -60,22 +60,28 @@ double gIdealTauTauTauRegion5(double temperatura)
     return tercerasSerie<serieIdeal>(1.0, tauDe(temperatura)).gYYY;
 }
 
+TercerasAdimensionales tercerasResidualRegion5(double presion, double temperatura)
+{
+    const TercerasSerie t = tercerasResidual(presion, temperatura);
+    return {t.gYYY, t.gXYY, t.gXXY, t.gXXX};
+}
+
 double gResTauTauTauRegion5(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gYYY;
+    return tercerasResidualRegion5(presion, temperatura).gTauTauTau;
 }
 
 double gResPiTauTauRegion5(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXYY;
+    return tercerasResidualRegion5(presion, temperatura).gPiTauTau;
 }
 
 double gResPiPiTauRegion5(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXXY;
+    return tercerasResidualRegion5(presion, temperatura).gPiPiTau;
 }
 
 double gResPiPiPiRegion5(double presion, double temperatura)
 {
-    return tercerasResidual(presion, temperatura).gXXX;
+    return tercerasResidualRegion5(presion, temperatura).gPiPiPi;
 }

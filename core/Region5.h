@@ -8,6 +8,8 @@ DerivadasAdimensionales derivadasIdealRegion5(double presion, double temperatura
 DerivadasAdimensionales derivadasResidualRegion5(double presion, double temperatura);
 EstadoTermodinamico propiedadesRegion5(DerivadasAdimensionales residual, DerivadasAdimensionales ideal);
 
+// All four third derivatives of the residual part in one pass; the single ones below each take a whole pass.
+TercerasAdimensionales tercerasResidualRegion5(double presion, double temperatura);
 double gResTauTauTauRegion5(double presion, double temperatura);
 double gIdealTauTauTauRegion5(double temperatura);
 double gResPiTauTauRegion5(double presion, double temperatura);
