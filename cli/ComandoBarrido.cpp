@@ -219,10 +219,8 @@ void registrarBarrido(CLI::App& aplicacion, OpcionesBarrido& opciones)
 
 int ejecutarBarrido(const OpcionesBarrido& opciones, std::ostream& salida, std::ostream& errores)
 {
-    const OpcionesTipoCiclo* tipo = tipoElegido(opciones.tipos);
-    if (tipo == nullptr) {
-        return errorDeUso(errores, "tipo de ciclo ausente o desconocido: simple, recalentamiento, abierto o cerrado");
-    }
+    // The parser requires the kind, so there is always one.
+    const OpcionesTipoCiclo& tipo = *tipoElegido(opciones.tipos);
     CasoVaporel caso;
     if (opciones.opcionCaso->count() > 0) {
         auto lectura = leerArchivoCaso(opciones.caso);
@@ -231,7 +229,7 @@ int ejecutarBarrido(const OpcionesBarrido& opciones, std::ostream& salida, std::
         }
         caso = std::get<CasoVaporel>(std::move(lectura));
     }
-    auto lectura = leerEstudio(opciones, *tipo, caso);
+    auto lectura = leerEstudio(opciones, tipo, caso);
     if (const auto* motivo = std::get_if<std::string>(&lectura)) {
         return errorDeUso(errores, *motivo);
     }
