@@ -84,13 +84,11 @@ void balanceAbierto(Bomba& bomba1, Turbina& turbina, const Bomba& bomba2, Conden
     Derivacion& derivacion = turbina.derivaciones.front();
     PuntoCalculado a(bomba1.salida);
     a.calcular();
-    PuntoCalculado x(derivacion.punto);
-    x.calcular();
     PuntoCalculado c(bomba2.entrada);
     c.calcular();
 
     const double hA = a.resultado.entalpia;
-    const double hX = x.resultado.entalpia;
+    const double hX = derivacion.punto.resultado.entalpia;  // solved when the bleed was added
     const double hC = c.resultado.entalpia;
     const double y = (hC - hA) / (hX - hA);
 
@@ -112,8 +110,6 @@ BalanceCerrado balanceCerrado(Bomba& bomba1, Turbina& turbina, Bomba& bomba2, Co
     Derivacion& derivacion = turbina.derivaciones.front();
     PuntoCalculado a(bomba1.salida);
     a.calcular();
-    PuntoCalculado x(derivacion.punto);
-    x.calcular();
     PuntoCalculado c(bomba2.entrada);
     c.calcular();
     PuntoCalculado d(bomba2.salida);
@@ -122,7 +118,7 @@ BalanceCerrado balanceCerrado(Bomba& bomba1, Turbina& turbina, Bomba& bomba2, Co
     f.calcular();
 
     const double hA = a.resultado.entalpia;
-    const double hX = x.resultado.entalpia;
+    const double hX = derivacion.punto.resultado.entalpia;  // solved when the bleed was added
     const double hC = c.resultado.entalpia;
     const double hD = d.resultado.entalpia;
     const double hF = f.resultado.entalpia;
