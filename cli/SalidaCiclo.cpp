@@ -1,5 +1,6 @@
 #include "SalidaCiclo.h"
 
+#include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
 #include "SalidaEstado.h"
@@ -81,7 +82,7 @@ std::string tablaPuntos(const DescripcionCiclo& descripcion, const PlantaTermica
         const EstadoTermodinamico& e = punto.estado;
         const PuntoDescrito* descrito = buscarPunto(descripcion, punto.numero);
         const std::string fase = esMezcla(e) ? "x = " + formatoGeneral(e.calidad) : std::string(textoFase(e));
-        texto += columna(punto.numero, 5) + columna(e.presion, 12) + columna(e.temperatura - 273.15, 12) +
+        texto += columna(punto.numero, 5) + columna(e.presion, 12) + columna(e.temperatura - ceroCelsius, 12) +
                  columna(e.entalpia, 12) + columna(e.entropia, 15) + columna(e.volumenEspecifico, 12) +
                  columna(punto.caudal, 8) +
                  (exergia.valido ? columna(exergia.exergiaPuntos[static_cast<std::size_t>(punto.numero - 1)], 12)
@@ -113,7 +114,7 @@ std::string textoExergia(const AnalisisExergia& a)
     if (!a.valido) {
         return "\nAnálisis de exergía: el estado muerto no es un estado del agua\n";
     }
-    return "\nAnálisis de exergía (estado muerto " + formatoGeneral(a.muerto.temperatura - 273.15) + " °C, " +
+    return "\nAnálisis de exergía (estado muerto " + formatoGeneral(a.muerto.temperatura - ceroCelsius) + " °C, " +
            formatoGeneral(a.muerto.presion) + " MPa), por kg de vapor que pasa por la caldera\n" +
            lineasFilas(filasExergia(a));
 }

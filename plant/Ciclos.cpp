@@ -3,6 +3,7 @@
 #include "Bomba.h"
 #include "Caldera.h"
 #include "Condensador.h"
+#include "Dominio.h"
 #include "Numeros.h"
 #include "PuntoCalculado.h"
 #include "Saturacion.h"
@@ -15,10 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double ceroCelsius = 273.15;
-constexpr double presionCritica = 22.064;        // MPa
-constexpr double temperaturaCritica = 647.096;   // K
 
 // Names the equipment, hands it to the plant and keeps a typed handle for the
 // steps that still read it.

@@ -2,6 +2,7 @@
 
 #include "CalcularEstado.h"
 #include "DescripcionCiclo.h"
+#include "Dominio.h"
 #include "Numeros.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@
 #include <optional>
 
 namespace {
-
-constexpr double temperaturaTriple = 273.16;    // K
-constexpr double temperaturaCritica = 647.096;  // K
-constexpr double presionCritica = 22.064;       // MPa
-constexpr double ceroCelsius = 273.15;          // K
 
 // Saturation temperatures per line; denser towards the critical point, where
 // the lines turn fastest.

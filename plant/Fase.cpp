@@ -1,13 +1,7 @@
 #include "Fase.h"
 
+#include "Dominio.h"
 #include "Saturacion.h"
-
-namespace {
-
-constexpr double presionCritica = 22.064;       // MPa
-constexpr double temperaturaCritica = 647.096;  // K
-
-}  // namespace
 
 bool esMezcla(const EstadoTermodinamico& estado)
 {

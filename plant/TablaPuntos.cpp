@@ -1,13 +1,12 @@
 #include "TablaPuntos.h"
 
+#include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
 
 #include <array>
 
 namespace {
-
-constexpr double ceroCelsius = 273.15;
 
 constexpr std::array columnas{
     ColumnaTablaPuntos{ColumnaPunto::Numero, "Número", ""},

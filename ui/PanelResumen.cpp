@@ -7,6 +7,7 @@
 #include "VaporelDoc.h"
 
 #include "CalcularEstado.h"
+#include "Dominio.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -111,7 +112,7 @@ void CPanelResumen::leerEstadoMuerto()
 {
     const std::optional<double> t = leerNumero(temperaturaMuerto->text().toStdString());
     const std::optional<double> p = leerNumero(presionMuerto->text().toStdString());
-    const EstadoMuerto muerto{t.value_or(0.0) + 273.15, p.value_or(0.0)};
+    const EstadoMuerto muerto{t.value_or(0.0) + ceroCelsius, p.value_or(0.0)};
     const bool valido =
         t && p && CalcularEstado({Temperatura, muerto.temperatura}, {Presion, muerto.presion}).estado >= 1;
     avisoMuerto->setText(valido ? QString()
@@ -132,7 +133,7 @@ void CPanelResumen::actualizar()
     // The fields show the document's dead state, unless the user is typing into them.
     const EstadoMuerto muerto = actual ? actual->estadoMuerto() : EstadoMuerto{};
     if (!temperaturaMuerto->hasFocus() && !presionMuerto->hasFocus()) {
-        temperaturaMuerto->setText(QString::fromStdString(formatoGeneral(muerto.temperatura - 273.15)));
+        temperaturaMuerto->setText(QString::fromStdString(formatoGeneral(muerto.temperatura - ceroCelsius)));
         presionMuerto->setText(QString::fromStdString(formatoGeneral(muerto.presion)));
         avisoMuerto->hide();
     }
