@@ -1,12 +1,11 @@
 #include "SalidaTablaVapor.h"
 
 #include "Csv.h"
+#include "Numeros.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -14,18 +13,10 @@ namespace {
 // Six significant digits.
 constexpr int cifras = 6;
 
+// A missing value is an empty cell.
 std::string exacto(double valor)
 {
-    if (std::isnan(valor)) {
-        return {};
-    }
-    if (std::isinf(valor)) {
-        return valor > 0 ? "inf" : "-inf";
-    }
-    std::array<char, 32> bufer;
-    const auto [fin, error] = std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor);
-    (void)error;  // 32 characters always suffice for a double
-    return std::string(bufer.data(), fin);
+    return std::isnan(valor) ? std::string() : formatoExacto(valor);
 }
 
 // Characters on a terminal: one per UTF-8 sequence.
@@ -58,18 +49,12 @@ std::string textoValor(const ColumnaTabla& columna, double valor, bool dado)
         return valor > 0 ? "∞" : "-∞";
     }
     const int magnitud = valor == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(valor))));
-    std::array<char, 32> bufer;
     // Beyond a billion only an exponent shows the number, and so for a value given too small for the
     // column's decimals; a computed one that small (u, h or s at the triple point) is zero.
     if (magnitud >= 9 || (dado && valor != 0.0 && magnitud < -columna.decimales)) {
-        const auto resultado =
-            std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor, std::chars_format::general, cifras);
-        return std::string(bufer.data(), resultado.ptr);
+        return formatoGeneral(valor, cifras);
     }
-    const int decimales = std::clamp(cifras - 1 - magnitud, 0, columna.decimales);
-    const auto resultado =
-        std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor, std::chars_format::fixed, decimales);
-    std::string texto(bufer.data(), resultado.ptr);
+    std::string texto = formatoDecimales(valor, std::clamp(cifras - 1 - magnitud, 0, columna.decimales));
     if (dado && texto.find('.') != std::string::npos) {
         texto.erase(texto.find_last_not_of('0') + 1);
         if (texto.back() == '.') {
