@@ -1,5 +1,7 @@
 #include "Tabla.h"
 
+#include "Csv.h"
+
 namespace {
 
 std::string celdaTabulada(std::string texto)
@@ -10,21 +12,6 @@ std::string celdaTabulada(std::string texto)
         }
     }
     return texto;
-}
-
-std::string celdaCsv(const std::string& texto)
-{
-    if (texto.find_first_of(",\"\r\n") == std::string::npos) {
-        return texto;
-    }
-    std::string citada = "\"";
-    for (const char c : texto) {
-        if (c == '"') {
-            citada += '"';
-        }
-        citada += c;
-    }
-    return citada + '"';
 }
 
 template <class Celda>
