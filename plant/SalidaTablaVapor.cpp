@@ -87,11 +87,11 @@ bool valorDado(TipoTabla tipo, PuntoFila punto, std::size_t columna)
            (tipo == TipoTabla::UnaPresion && !saturado);
 }
 
-TextosTabla textosTabla(const TablaVapor& tabla)
+Tabla textosTabla(const TablaVapor& tabla)
 {
     const auto columnas = columnasTabla(tabla.tipo);
     const bool fase = tieneFase(tabla.tipo);
-    TextosTabla textos;
+    Tabla textos;
     for (const ColumnaTabla& columna : columnas) {
         textos.encabezados.push_back(encabezadoColumna(columna));
     }
@@ -116,7 +116,7 @@ TextosTabla textosTabla(const TablaVapor& tabla)
 
 std::string textoTabla(const TablaVapor& tabla)
 {
-    const TextosTabla textos = textosTabla(tabla);
+    const Tabla textos = textosTabla(tabla);
     const std::size_t columnas = textos.encabezados.size();
     std::vector<std::size_t> anchos(columnas);
     for (std::size_t c = 0; c < columnas; ++c) {
@@ -151,22 +151,6 @@ std::string textoTabla(const TablaVapor& tabla)
         }
         quitarBlancosFinales(linea);
         salida += linea + '\n';
-    }
-    return salida;
-}
-
-std::string tsvTabla(const TextosTabla& textos)
-{
-    std::string salida;
-    const auto agregar = [&salida](const std::vector<std::string>& celdas) {
-        for (std::size_t c = 0; c < celdas.size(); ++c) {
-            salida += (c > 0 ? "\t" : "") + celdas[c];
-        }
-        salida += '\n';
-    };
-    agregar(textos.encabezados);
-    for (const auto& fila : textos.filas) {
-        agregar(fila);
     }
     return salida;
 }
