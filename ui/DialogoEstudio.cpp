@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 // What a running study shares with the thread that computes it: the thread
 // keeps it alive, so nothing it reads can go before it ends.
@@ -734,16 +733,11 @@ void CDialogoEstudio::filaElegida()
 QString CDialogoEstudio::textoParaCopiar() const
 {
     const Tabla todas = tablaEstudio(modelo->estudio(), modelo->filas());
-    const QModelIndexList elegidas = vista->selectionModel()->selectedRows();
+    // Rows are selected whole, so the part is the chosen rows with every column.
+    const QModelIndexList elegidas = vista->selectionModel()->selectedIndexes();
     if (elegidas.isEmpty())
         return QString::fromStdString(textoTabulado(todas));
-    std::set<int> filasElegidas;
-    for (const QModelIndex& indice : elegidas)
-        filasElegidas.insert(indice.row());
-    Tabla parte{todas.encabezados, {}};
-    for (int fila : filasElegidas)
-        parte.filas.push_back(todas.filas[static_cast<std::size_t>(fila)]);
-    return QString::fromStdString(textoTabulado(parte));
+    return QString::fromStdString(textoTabulado(parteElegida(todas, elegidas)));
 }
 
 void CDialogoEstudio::OnCopiar()

@@ -28,7 +28,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <set>
 
 namespace {
 
@@ -337,22 +336,7 @@ QString CDialogoTablasVapor::textoParaCopiar() const
     const QModelIndexList elegidos = vista->selectionModel()->selectedIndexes();
     if (elegidos.isEmpty())
         return QString::fromStdString(textoTabulado(todos));
-    std::set<std::size_t> filas;
-    std::set<std::size_t> columnas;
-    for (const QModelIndex& indice : elegidos) {
-        filas.insert(static_cast<std::size_t>(indice.row()));
-        columnas.insert(static_cast<std::size_t>(indice.column()));
-    }
-    Tabla parte;
-    for (std::size_t c : columnas)
-        parte.encabezados.push_back(todos.encabezados[c]);
-    for (std::size_t f : filas) {
-        std::vector<std::string> celdas;
-        for (std::size_t c : columnas)
-            celdas.push_back(todos.filas[f][c]);
-        parte.filas.push_back(std::move(celdas));
-    }
-    return QString::fromStdString(textoTabulado(parte));
+    return QString::fromStdString(textoTabulado(parteElegida(todos, elegidos)));
 }
 
 void CDialogoTablasVapor::OnCopiar()
