@@ -5,6 +5,7 @@
 #include "Numeros.h"
 #include "SalidaCiclo.h"
 #include "SalidaEstado.h"
+#include "Tabla.h"
 #include "TablaEstudio.h"
 
 #include <charconv>
@@ -147,27 +148,18 @@ void escribirTabla(const EstudioParametrico& estudio, const std::vector<FilaEstu
     const std::vector<std::size_t> variables = camposVariables(estudio);
     const std::vector<std::string> cabeceras = encabezadosEstudio(estudio, NombresColumnas::Claves);
     // Right-aligned columns as wide as their header, at least 12.
-    const auto visibles = [](const std::string& texto) {
-        std::size_t cuenta = 0;
-        for (char c : texto) {
-            cuenta += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }
-        return cuenta;
-    };
     std::vector<std::size_t> anchos;
     for (const std::string& cabecera : cabeceras) {
-        anchos.push_back(std::max<std::size_t>(visibles(cabecera), 12));
+        anchos.push_back(std::max<std::size_t>(anchoVisible(cabecera), 12));
     }
     const auto celda = [&](const std::string& texto, std::size_t columna) {
-        return std::string(anchos[columna] - std::min(anchos[columna], visibles(texto)), ' ') + texto + "  ";
+        return std::string(anchos[columna] - std::min(anchos[columna], anchoVisible(texto)), ' ') + texto + "  ";
     };
     std::string linea;
     for (std::size_t c = 0; c < cabeceras.size(); ++c) {
         linea += celda(cabeceras[c], c);
     }
-    while (!linea.empty() && linea.back() == ' ') {
-        linea.pop_back();
-    }
+    quitarBlancosFinales(linea);
     salida << linea << '\n';
     for (const FilaEstudio& fila : filas) {
         linea.clear();
@@ -187,9 +179,7 @@ void escribirTabla(const EstudioParametrico& estudio, const std::vector<FilaEstu
             }
             linea += motivo;
         }
-        while (!linea.empty() && linea.back() == ' ') {
-            linea.pop_back();
-        }
+        quitarBlancosFinales(linea);
         salida << linea << '\n';
     }
 }

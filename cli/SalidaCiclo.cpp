@@ -4,6 +4,7 @@
 #include "Fase.h"
 #include "Numeros.h"
 #include "SalidaEstado.h"
+#include "Tabla.h"
 #include "TablaResumen.h"
 #include "TextoResultados.h"
 #include "Turbina.h"
@@ -63,10 +64,7 @@ std::string columna(double valor, int ancho)
 // Pads to `ancho` characters as shown: UTF-8 continuation bytes take no room.
 std::string rellenar(std::string texto, std::size_t ancho)
 {
-    std::size_t visibles = 0;
-    for (const char c : texto) {
-        visibles += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
+    const std::size_t visibles = anchoVisible(texto);
     if (visibles < ancho) {
         texto.append(ancho - visibles, ' ');
     }

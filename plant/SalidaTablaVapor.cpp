@@ -19,20 +19,6 @@ std::string exacto(double valor)
     return std::isnan(valor) ? std::string() : formatoExacto(valor);
 }
 
-// Characters on a terminal: one per UTF-8 sequence.
-std::size_t visibles(const std::string& texto)
-{
-    return static_cast<std::size_t>(std::count_if(
-        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-void quitarBlancosFinales(std::string& linea)
-{
-    while (!linea.empty() && linea.back() == ' ') {
-        linea.pop_back();
-    }
-}
-
 }  // namespace
 
 std::string encabezadoColumna(const ColumnaTabla& columna)
@@ -120,17 +106,17 @@ std::string textoTabla(const TablaVapor& tabla)
     const std::size_t columnas = textos.encabezados.size();
     std::vector<std::size_t> anchos(columnas);
     for (std::size_t c = 0; c < columnas; ++c) {
-        anchos[c] = visibles(textos.encabezados[c]);
+        anchos[c] = anchoVisible(textos.encabezados[c]);
         for (std::size_t f = 0; f < textos.filas.size(); ++f) {
             if (tabla.filas[f].error.empty() || c < columnaMotivo) {
-                anchos[c] = std::max(anchos[c], visibles(textos.filas[f][c]));
+                anchos[c] = std::max(anchos[c], anchoVisible(textos.filas[f][c]));
             }
         }
     }
     // Numbers to the right, the phase (the last column of its tables) to the left.
     const bool fase = tieneFase(tabla.tipo);
     const auto celda = [&](const std::string& texto, std::size_t c) {
-        const std::string relleno(anchos[c] - std::min(anchos[c], visibles(texto)), ' ');
+        const std::string relleno(anchos[c] - std::min(anchos[c], anchoVisible(texto)), ' ');
         return (fase && c + 1 == columnas ? texto + relleno : relleno + texto) + "  ";
     };
     std::string salida;

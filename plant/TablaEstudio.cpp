@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string conUnidad(std::string nombre, const char* unidad)
-{
-    return *unidad != '\0' ? nombre + " [" + unidad + "]" : nombre;
-}
-
 bool conValores(const FilaEstudio& fila)
 {
     return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;

@@ -66,13 +66,7 @@ std::span<const ColumnaTablaPuntos> columnasPuntos()
 
 std::string encabezadoColumna(const ColumnaTablaPuntos& columna)
 {
-    std::string texto = columna.nombre;
-    if (*columna.unidad != '\0') {
-        texto += " [";
-        texto += columna.unidad;
-        texto += "]";
-    }
-    return texto;
+    return conUnidad(columna.nombre, columna.unidad);
 }
 
 std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& punto, ColumnaPunto columna,

@@ -5,6 +5,7 @@
 #include "GraficoEstudio.h"
 #include "ModeloEstudio.h"
 #include "Numeros.h"
+#include "Tabla.h"
 #include "TablaEstudio.h"
 #include "TablaCopiable.h"
 #include "TablasVapor.h"
@@ -56,12 +57,6 @@ QString frase(const std::string& motivo)
     if (!texto.isEmpty())
         texto[0] = texto[0].toUpper();
     return texto.endsWith(u'.') ? texto : texto + u'.';
-}
-
-QString conUnidad(const char* nombre, const char* unidad)
-{
-    const QString texto = QString::fromUtf8(nombre);
-    return *unidad != '\0' ? texto + QStringLiteral(" [") + QString::fromUtf8(unidad) + u']' : texto;
 }
 
 QString cuenta(std::size_t cantidad, const char* singular, const char* plural)
@@ -153,7 +148,7 @@ CDialogoEstudio::CDialogoEstudio(CVaporelDoc* documentoEstudio, QWidget* parent)
     auto* rejillaSalidas = new QGridLayout(grupoSalidas);
     int filaSalida = 0;
     for (const DescripcionSalida& salida : salidasEstudio()) {
-        auto* casilla = new QCheckBox(conUnidad(salida.etiqueta, salida.unidad), this);
+        auto* casilla = new QCheckBox(QString::fromStdString(conUnidad(salida.etiqueta, salida.unidad)), this);
         casilla->setObjectName(QString::fromUtf8(salida.clave));
         casilla->setChecked(salida.salida == SalidaEstudio::Eficiencia || salida.salida == SalidaEstudio::TrabajoNeto);
         casillasSalidas.append(casilla);
@@ -416,8 +411,9 @@ void CDialogoEstudio::construirCampos()
     for (const CampoEntrada& campo : descripcion.campos) {
         const QString nombre = QString::fromUtf8(campo.nombre);
         const QString unidad = QString::fromUtf8(textoUnidad(campo.unidad));
-        listaBarrido->addItem(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)), nombre);
-        listaFamilia->addItem(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)), nombre);
+        const QString conSuUnidad = QString::fromStdString(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)));
+        listaBarrido->addItem(conSuUnidad, nombre);
+        listaFamilia->addItem(conSuUnidad, nombre);
         auto* caja = new QLineEdit(grupoFijos);
         caja->setObjectName(nombre);
         caja->setMaximumWidth(cajaDesde->maximumWidth());
@@ -667,7 +663,8 @@ void CDialogoEstudio::terminar()
         listaSalidaGrafico->clear();
         for (SalidaEstudio salida : modelo->estudio().salidas) {
             const DescripcionSalida& cada = descripcionSalida(salida);
-            listaSalidaGrafico->addItem(conUnidad(cada.etiqueta, cada.unidad), static_cast<int>(salida));
+            listaSalidaGrafico->addItem(QString::fromStdString(conUnidad(cada.etiqueta, cada.unidad)),
+                                        static_cast<int>(salida));
         }
     }
     dibujar();
