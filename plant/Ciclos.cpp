@@ -4,6 +4,7 @@
 #include "Caldera.h"
 #include "Condensador.h"
 #include "Dominio.h"
+#include "Fase.h"
 #include "Numeros.h"
 #include "PuntoCalculado.h"
 #include "Saturacion.h"
@@ -228,11 +229,6 @@ CalculoCiclo fueraDeRango(std::string detalle, std::string campo = {})
 
 // --- Checks --------------------------------------------------------------------
 
-bool valido(const EstadoTermodinamico& estado)
-{
-    return estado.estado >= 1 && estado.estado <= 5;
-}
-
 // Steam, not liquid: above the saturation temperature, or above the critical
 // temperature at supercritical pressure.
 bool esVapor(const EstadoTermodinamico& estado)
@@ -272,13 +268,13 @@ std::optional<CalculoCiclo> revisarCampos(const DescripcionCiclo& descripcion, c
 std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, const PlantaTermica& planta)
 {
     for (const PuntoCiclo& punto : planta.puntos) {
-        if (!valido(punto.estado)) {
+        if (!estadoResuelto(punto.estado)) {
             return fueraDeRango(estadoInvalido(nombrePunto(descripcion, punto.numero, false),
                                                {punto.dato1, punto.dato2, punto.estado}));
         }
     }
     for (const PuntoCiclo& punto : planta.puntos) {
-        if (punto.isentropico && !valido(punto.isentropico->estado)) {
+        if (punto.isentropico && !estadoResuelto(punto.isentropico->estado)) {
             return fueraDeRango(estadoInvalido(nombrePunto(descripcion, punto.numero, true), *punto.isentropico));
         }
     }
@@ -286,7 +282,7 @@ std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, c
     for (const auto& equipo : planta.equipos) {
         for (const auto& [lado, punto] : {std::pair{"Entrada de ", &equipo->entrada},
                                           std::pair{"Salida de ", &equipo->salida}}) {
-            if (!valido(punto->resultado)) {
+            if (!estadoResuelto(punto->resultado)) {
                 return fueraDeRango(estadoInvalido(lado + equipo->obtenerNombre(), resuelto(*punto)));
             }
         }

@@ -3,6 +3,7 @@
 #include "CalcularEstado.h"
 #include "DescripcionCiclo.h"
 #include "Dominio.h"
+#include "Fase.h"
 #include "Numeros.h"
 
 #include <algorithm>
@@ -26,15 +27,10 @@ constexpr double holgura = 0.05;
 // How far inside the visible area an isobar's label sits.
 constexpr double sangriaEtiqueta = 0.03;
 
-bool resuelto(const EstadoTermodinamico& estado)
-{
-    return estado.estado >= 1 && estado.estado <= 5;
-}
-
 std::optional<EstadoTermodinamico> estadoSaturado(DatoPropiedad dato, double calidad)
 {
     const EstadoTermodinamico estado = CalcularEstado(dato, {Calidad, calidad});
-    return resuelto(estado) ? std::optional(estado) : std::nullopt;
+    return estadoResuelto(estado) ? std::optional(estado) : std::nullopt;
 }
 
 LineasSaturacion calcularLineas()
@@ -171,7 +167,7 @@ void agregarIsobaras(DiagramaCiclo& diagrama, const PlantaTermica& planta, doubl
     for (const double p : presionesIsobaras(planta)) {
         const EstadoTermodinamico desde = CalcularEstado({Presion, p}, {Temperatura, temperaturaTriple});
         const EstadoTermodinamico hasta = CalcularEstado({Presion, p}, {Temperatura, temperaturaMaxima});
-        if (resuelto(desde) && resuelto(hasta)) {
+        if (estadoResuelto(desde) && estadoResuelto(hasta)) {
             isobaras.push_back(
                 {TipoSerie::Isobara, recorrerIsobara(p, desde, hasta, pasoIsobara), textoPresion(p)});
         }
@@ -270,7 +266,7 @@ std::vector<PuntoDiagrama> recorrerIsobara(double p, const EstadoTermodinamico& 
         const int pasos = humedo ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(b - a) / paso)));
         for (int k = 1; k < pasos; ++k) {
             const EstadoTermodinamico estado = CalcularEstado({Presion, p}, {Entalpia, a + (b - a) * k / pasos});
-            if (resuelto(estado)) {
+            if (estadoResuelto(estado)) {
                 puntos.push_back(puntoDiagrama(estado));
             }
         }

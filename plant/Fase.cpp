@@ -3,6 +3,11 @@
 #include "Dominio.h"
 #include "Saturacion.h"
 
+bool estadoResuelto(const EstadoTermodinamico& estado)
+{
+    return estado.estado >= 1 && estado.estado <= 5;
+}
+
 bool esMezcla(const EstadoTermodinamico& estado)
 {
     return estado.estado == 4;

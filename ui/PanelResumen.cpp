@@ -1,12 +1,12 @@
 #include "PanelResumen.h"
 
+#include "AnalisisExergia.h"
 #include "GraficoExergia.h"
 #include "Numeros.h"
 #include "TablaCopiable.h"
 #include "TablaResumen.h"
 #include "VaporelDoc.h"
 
-#include "CalcularEstado.h"
 #include "Dominio.h"
 
 #include <QFormLayout>
@@ -113,8 +113,7 @@ void CPanelResumen::leerEstadoMuerto()
     const std::optional<double> t = leerNumero(temperaturaMuerto->text().toStdString());
     const std::optional<double> p = leerNumero(presionMuerto->text().toStdString());
     const EstadoMuerto muerto{t.value_or(0.0) + ceroCelsius, p.value_or(0.0)};
-    const bool valido =
-        t && p && CalcularEstado({Temperatura, muerto.temperatura}, {Presion, muerto.presion}).estado >= 1;
+    const bool valido = t && p && estadoMuertoValido(muerto);
     avisoMuerto->setText(valido ? QString()
                                 : QStringLiteral("El estado muerto debe ser un estado del agua: T₀ en °C y p₀ en MPa."));
     avisoMuerto->setVisible(!valido);
