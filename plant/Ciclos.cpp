@@ -156,18 +156,6 @@ double caudalDe(Caudal caudal, double y)
 
 // --- Texts of the refusals ---------------------------------------------------
 
-// Six significant digits with a decimal comma, as Spanish text writes numbers.
-std::string numeroTexto(double valor)
-{
-    std::string texto = formatoGeneral(valor);
-    for (char& c : texto) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return texto;
-}
-
 std::string minuscula(std::string texto)
 {
     if (!texto.empty() && texto[0] >= 'A' && texto[0] <= 'Z') {
@@ -181,21 +169,21 @@ std::string textoDato(DatoPropiedad dato)
 {
     switch (dato.tipo) {
     case Temperatura:
-        return "T = " + numeroTexto(dato.valor - ceroCelsius) + " °C";
+        return "T = " + formatoComa(dato.valor - ceroCelsius) + " °C";
     case Presion:
-        return "p = " + numeroTexto(dato.valor) + " MPa";
+        return "p = " + formatoComa(dato.valor) + " MPa";
     case VolumenEspecifico:
-        return "v = " + numeroTexto(dato.valor) + " m³/kg";
+        return "v = " + formatoComa(dato.valor) + " m³/kg";
     case EnergiaInterna:
-        return "u = " + numeroTexto(dato.valor) + " kJ/kg";
+        return "u = " + formatoComa(dato.valor) + " kJ/kg";
     case Entalpia:
-        return "h = " + numeroTexto(dato.valor) + " kJ/kg";
+        return "h = " + formatoComa(dato.valor) + " kJ/kg";
     case Entropia:
-        return "s = " + numeroTexto(dato.valor) + " kJ/(kg·K)";
+        return "s = " + formatoComa(dato.valor) + " kJ/(kg·K)";
     case Calidad:
-        return "x = " + numeroTexto(dato.valor);
+        return "x = " + formatoComa(dato.valor);
     default:
-        return numeroTexto(dato.valor);
+        return formatoComa(dato.valor);
     }
 }
 
@@ -245,8 +233,8 @@ std::optional<CalculoCiclo> revisarCampos(const DescripcionCiclo& descripcion, c
         const bool bajo = campo.minimoExcluido ? !(tecleado > campo.minimo) : !(tecleado >= campo.minimo);
         if (bajo || !(tecleado <= campo.maximo)) {
             const std::string unidad = textoUnidad(campo.unidad);
-            return fueraDeRango(std::string(campo.etiqueta) + ": debe estar entre " + numeroTexto(campo.minimo) +
-                                    " y " + numeroTexto(campo.maximo) + " " + unidad,
+            return fueraDeRango(std::string(campo.etiqueta) + ": debe estar entre " + formatoComa(campo.minimo) +
+                                    " y " + formatoComa(campo.maximo) + " " + unidad,
                                 campo.nombre);
         }
     }
@@ -296,10 +284,10 @@ std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, c
         }
     }
     if (const std::optional<double> y = fraccionDerivada(planta); y && !(*y > 0.0 && *y < 1.0)) {
-        return fueraDeRango("Fracción de derivación: y = " + numeroTexto(*y) + " debe estar entre 0 y 1");
+        return fueraDeRango("Fracción de derivación: y = " + formatoComa(*y) + " debe estar entre 0 y 1");
     }
     if (!(planta.eficiencia > 0.0 && planta.eficiencia < 1.0)) {
-        return fueraDeRango("Eficiencia térmica: η = " + numeroTexto(planta.eficiencia * 100) +
+        return fueraDeRango("Eficiencia térmica: η = " + formatoComa(planta.eficiencia * 100) +
                             " % debe estar entre 0 y 100 %");
     }
     return std::nullopt;

@@ -128,13 +128,6 @@ void agregarProcesos(DiagramaCiclo& diagrama, const DescripcionCiclo& descripcio
     }
 }
 
-std::string textoPresion(double presion)
-{
-    std::string texto = formatoGeneral(presion);
-    std::replace(texto.begin(), texto.end(), '.', ',');
-    return texto + " MPa";
-}
-
 // The cycle's distinct pressures, then the decades not too close to any of them,
 // each group rising; a label placed first keeps its place.
 std::vector<double> presionesIsobaras(const PlantaTermica& planta)
@@ -169,7 +162,7 @@ void agregarIsobaras(DiagramaCiclo& diagrama, const PlantaTermica& planta, doubl
         const EstadoTermodinamico hasta = CalcularEstado({Presion, p}, {Temperatura, temperaturaMaxima});
         if (estadoResuelto(desde) && estadoResuelto(hasta)) {
             isobaras.push_back(
-                {TipoSerie::Isobara, recorrerIsobara(p, desde, hasta, pasoIsobara), textoPresion(p)});
+                {TipoSerie::Isobara, recorrerIsobara(p, desde, hasta, pasoIsobara), formatoComa(p) + " MPa"});
         }
     }
     // Behind everything else.
