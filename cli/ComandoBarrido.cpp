@@ -99,10 +99,8 @@ std::variant<EstudioParametrico, std::string> leerEstudio(const OpcionesBarrido&
         }
     } else {
         for (const DescripcionSalida& salida : salidasEstudio()) {
-            // y only where there is a bleed, the flow only for a given power.
-            const bool regenerativo = descripcion.tipo == TipoCiclo::RegenerativoAbierto ||
-                                      descripcion.tipo == TipoCiclo::RegenerativoCerrado;
-            if ((salida.salida == SalidaEstudio::FraccionDerivacion && !regenerativo) ||
+            // The flow only for a given power.
+            if (!salidaDelTipo(salida.salida, descripcion.tipo) ||
                 (salida.salida == SalidaEstudio::Caudal && !estudio.potenciaNeta)) {
                 continue;
             }

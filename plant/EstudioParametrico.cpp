@@ -79,9 +79,31 @@ std::optional<double> valorSalida(SalidaEstudio salida, const ResumenCiclo& r, s
         if (!potenciaNeta) {
             return std::nullopt;
         }
-        return *potenciaNeta * 1000.0 / r.trabajoNeto;
+        return caudalVapor(*potenciaNeta, r.trabajoNeto);
     }
     return std::nullopt;
+}
+
+bool salidaDelTipo(SalidaEstudio salida, TipoCiclo tipo)
+{
+    return salida != S::FraccionDerivacion || tipo == TipoCiclo::RegenerativoAbierto ||
+           tipo == TipoCiclo::RegenerativoCerrado;
+}
+
+bool conValores(const FilaEstudio& fila)
+{
+    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
+}
+
+std::optional<PuntoGrafico> puntoGrafico(const EstudioParametrico& estudio, const FilaEstudio& fila,
+                                         SalidaEstudio salida)
+{
+    const std::optional<double> y = conValores(fila) ? valorSalida(salida, fila.resumen, estudio.potenciaNeta)
+                                                     : std::nullopt;
+    if (!y || !std::isfinite(*y)) {
+        return std::nullopt;
+    }
+    return PuntoGrafico{valorBarrido(estudio.barrido, fila.paso), *y};
 }
 
 double valorBarrido(const BarridoCampo& barrido, std::size_t paso)

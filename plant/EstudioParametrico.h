@@ -42,6 +42,9 @@ const DescripcionSalida* buscarSalida(std::string_view clave);
 std::optional<double> valorSalida(SalidaEstudio salida, const ResumenCiclo& resumen,
                                   std::optional<double> potenciaNeta);
 
+// Whether `salida` can have a value in a cycle of `tipo`: y only where steam is bled.
+bool salidaDelTipo(SalidaEstudio salida, TipoCiclo tipo);
+
 // A field swept over `puntos` values from `desde` to `hasta`, both ends
 // included, in the unit the field is typed in.
 struct BarridoCampo {
@@ -82,6 +85,20 @@ struct FilaEstudio {
     CalculoCiclo calculo;             // Calculado, or why the point was refused
     ResumenCiclo resumen;             // meaningful when Calculado
 };
+
+// Whether a row has values: computed, and not refused.
+bool conValores(const FilaEstudio& fila);
+
+// Where a row sits on a chart of one output against the swept field.
+struct PuntoGrafico {
+    double x;  // the swept value, in its typed unit
+    double y;  // the output, in its unit
+};
+
+// The row's point on the chart of `salida`; nullopt when the row has no
+// finite value of it.
+std::optional<PuntoGrafico> puntoGrafico(const EstudioParametrico& estudio, const FilaEstudio& fila,
+                                         SalidaEstudio salida);
 
 // What a running study shares with whoever watches it.
 struct ControlEstudio {

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool conValores(const FilaEstudio& fila)
-{
-    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
-}
-
 }  // namespace
 
 std::vector<std::size_t> camposVariables(const EstudioParametrico& estudio)

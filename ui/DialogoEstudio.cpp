@@ -64,16 +64,6 @@ QString cuenta(std::size_t cantidad, const char* singular, const char* plural)
     return QStringLiteral("%1 %2").arg(cantidad).arg(QString::fromUtf8(cantidad == 1 ? singular : plural));
 }
 
-bool regenerativo(TipoCiclo tipo)
-{
-    return tipo == TipoCiclo::RegenerativoAbierto || tipo == TipoCiclo::RegenerativoCerrado;
-}
-
-bool conValores(const FilaEstudio& fila)
-{
-    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
-}
-
 // Selects the item whose data is `nombre`; false when there is none.
 bool elegirPorDato(QComboBox* lista, const QString& nombre)
 {
@@ -390,8 +380,8 @@ void CDialogoEstudio::cambiarTipo(int indice)
         const auto cual = static_cast<std::size_t>(i);
         cajasFijas[i]->setText(cual < textos.size() ? QString::fromStdString(textos[cual]) : QString());
     }
-    // Only the regenerative cycles bleed steam.
-    casillasSalidas[static_cast<qsizetype>(SalidaEstudio::FraccionDerivacion)]->setEnabled(regenerativo(actual));
+    for (const DescripcionSalida& salida : salidasEstudio())
+        casillasSalidas[static_cast<qsizetype>(salida.salida)]->setEnabled(salidaDelTipo(salida.salida, actual));
     marcarCamposVariables();
     mostrarUnidades();
 }
@@ -703,13 +693,9 @@ void CDialogoEstudio::resaltarFila()
     std::optional<QPointF> punto;
     if (salida.isValid() && fila >= 0 && static_cast<std::size_t>(fila) < modelo->filas().size()) {
         const FilaEstudio& elegida = modelo->filas()[static_cast<std::size_t>(fila)];
-        const EstudioParametrico& estudio = modelo->estudio();
-        const std::optional<double> y =
-            conValores(elegida)
-                ? valorSalida(static_cast<SalidaEstudio>(salida.toInt()), elegida.resumen, estudio.potenciaNeta)
-                : std::nullopt;
-        if (y && std::isfinite(*y))
-            punto = QPointF(valorBarrido(estudio.barrido, elegida.paso), *y);
+        if (const auto enGrafico =
+                puntoGrafico(modelo->estudio(), elegida, static_cast<SalidaEstudio>(salida.toInt())))
+            punto = QPointF(enGrafico->x, enGrafico->y);
     }
     graficoEstudio->resaltar(punto);
 }

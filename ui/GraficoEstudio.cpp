@@ -110,21 +110,19 @@ void CGraficoEstudio::mostrar(const EstudioParametrico& estudio, const std::vect
         if (fila.curva >= numeroCurvas)
             continue;
         Curva& curva = dibujadas[static_cast<qsizetype>(fila.curva)];
-        const bool conValor = fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
-        const std::optional<double> y = conValor ? valorSalida(salida, fila.resumen, estudio.potenciaNeta) : std::nullopt;
-        if (!y || !std::isfinite(*y)) {
+        const std::optional<PuntoGrafico> punto = puntoGrafico(estudio, fila, salida);
+        if (!punto) {
             tramoAbierto[fila.curva] = false;
             continue;
         }
-        const double x = valorBarrido(estudio.barrido, fila.paso);
         if (!tramoAbierto[fila.curva])
             curva.tramos.append(QList<QPointF>());
         tramoAbierto[fila.curva] = true;
-        curva.tramos.back().append(QPointF(x, *y));
-        xMenor = std::min(xMenor, x);
-        xMayor = std::max(xMayor, x);
-        yMenor = std::min(yMenor, *y);
-        yMayor = std::max(yMayor, *y);
+        curva.tramos.back().append(QPointF(punto->x, punto->y));
+        xMenor = std::min(xMenor, punto->x);
+        xMayor = std::max(xMayor, punto->x);
+        yMenor = std::min(yMenor, punto->y);
+        yMayor = std::max(yMayor, punto->y);
     }
 
     for (qsizetype c = 0; c < dibujadas.size(); ++c) {
