@@ -127,6 +127,20 @@ std::vector<double> valoresBarrido(const BarridoCampo& barrido)
     return valores;
 }
 
+std::variant<int, std::string> puntosPorPaso(double desde, double hasta, double paso)
+{
+    if (!(paso > 0.0)) {
+        return std::string("el paso debe ser un número positivo");
+    }
+    // Both ends are points: the step must cut the range into equal parts.
+    const double partes = std::abs(hasta - desde) / paso;
+    const double enteras = std::round(partes);
+    if (std::abs(partes - enteras) > 1e-9 * std::max(1.0, partes)) {
+        return std::string("el paso debe dividir el intervalo de «desde» a «hasta» en partes iguales");
+    }
+    return enteras >= puntosMaximosBarrido ? puntosMaximosBarrido + 1 : static_cast<int>(enteras) + 1;
+}
+
 std::optional<std::string> revisarEstudio(const EstudioParametrico& estudio)
 {
     const DescripcionCiclo& descripcion = descripcionCiclo(estudio.tipo);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The figures a parametric study can follow, from the cycle's summary.
@@ -113,6 +114,12 @@ inline constexpr int puntosMaximosBarrido = 1'000'000;
 std::vector<double> valoresBarrido(const BarridoCampo& barrido);
 // Value number `paso` of the sweep; the last one is `hasta` itself.
 double valorBarrido(const BarridoCampo& barrido, std::size_t paso);
+
+// The points of a sweep from `desde` to `hasta` every `paso`, both ends
+// included, or why the step does not fit: it must be positive and cut the
+// range into equal parts. More than puntosMaximosBarrido points come back as
+// one more than that, for revisarEstudio to refuse.
+std::variant<int, std::string> puntosPorPaso(double desde, double hasta, double paso);
 
 // Why the study cannot run (an unknown field, fewer than 2 points or more than
 // puntosMaximosBarrido, the same field swept and in the family, a fixed field

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 // What a running study shares with the thread that computes it: the thread
 // keeps it alive, so nothing it reads can go before it ends.
@@ -494,15 +495,10 @@ std::optional<EstudioParametrico> CDialogoEstudio::estudio(QString* motivo) cons
         const auto paso = leerNumero(cajaCantidad->text().toStdString());
         if (!paso)
             return falta("Paso");
-        if (!(*paso > 0.0))
-            return rechazo(QStringLiteral("El paso debe ser un número positivo."));
-        // Both ends are points: the step must cut the range into equal parts.
-        const double partes = std::abs(*hasta - *desde) / *paso;
-        const double enteras = std::round(partes);
-        if (std::abs(partes - enteras) > 1e-9 * std::max(1.0, partes))
-            return rechazo(QStringLiteral("El paso debe dividir el intervalo de «desde» a «hasta» en partes iguales."));
-        resultado.barrido.puntos =
-            enteras >= puntosMaximosBarrido ? puntosMaximosBarrido + 1 : static_cast<int>(enteras) + 1;
+        const std::variant<int, std::string> puntos = puntosPorPaso(*desde, *hasta, *paso);
+        if (const auto* porque = std::get_if<std::string>(&puntos))
+            return rechazo(frase(*porque));
+        resultado.barrido.puntos = std::get<int>(puntos);
     } else {
         bool entero = false;
         resultado.barrido.puntos = cajaCantidad->text().trimmed().toInt(&entero);

@@ -4,6 +4,7 @@
 #include "Comun.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <variant>
 
@@ -162,6 +163,35 @@ TEST(Estudio, EstudiosQueNoPuedenCorrer)
     EstudioParametrico sinTexto = estudioSimple(3);
     sinTexto.base[1] = "";
     EXPECT_EQ(revisarEstudio(sinTexto), std::nullopt);
+}
+
+TEST(Estudio, PuntosDeUnPaso)
+{
+    const std::string positivo = "el paso debe ser un número positivo";
+    const std::string iguales = "el paso debe dividir el intervalo de «desde» a «hasta» en partes iguales";
+    struct Caso {
+        const char* nombre;
+        double desde;
+        double hasta;
+        double paso;
+        std::variant<int, std::string> puntos;
+    };
+    const std::vector<Caso> casos = {
+        {"whole parts", 300, 600, 50, 7},
+        {"descending range", 600, 300, 100, 4},
+        // Decimal steps never divide exactly in binary: a rounding error is no remainder.
+        {"decimal step", 0.1, 0.7, 0.1, 7},
+        {"empty range", 5, 5, 1, 1},
+        {"remainder", 300, 600, 70, iguales},
+        {"zero step", 300, 600, 0, positivo},
+        {"negative step", 300, 600, -50, positivo},
+        {"no number", 300, 600, std::nan(""), positivo},
+        // Left for revisarEstudio to refuse with the limit in its words.
+        {"too many points", 0, 1, 1e-7, puntosMaximosBarrido + 1},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(puntosPorPaso(caso.desde, caso.hasta, caso.paso), caso.puntos) << caso.nombre;
+    }
 }
 
 TEST(Estudio, SeGuardaEnElCaso)
