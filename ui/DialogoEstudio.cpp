@@ -328,10 +328,7 @@ void CDialogoEstudio::elegirTipo(TipoCiclo nuevo)
 void CDialogoEstudio::asignarEstudio(const EstudioParametrico& estudio)
 {
     elegirTipo(estudio.tipo);
-    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
-        const auto indice = static_cast<std::size_t>(i);
-        cajasFijas[i]->setText(indice < estudio.base.size() ? QString::fromStdString(estudio.base[indice]) : QString());
-    }
+    asignarTextosFijos(estudio.base);
     asignarAjustes(estudio);
 }
 
@@ -377,10 +374,7 @@ void CDialogoEstudio::cambiarTipo(int indice)
     }
     const TipoCiclo actual = tipo();
     const TextosCiclo textos = textosPorTipo[static_cast<std::size_t>(indice)].value_or(textosIniciales(actual));
-    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
-        const auto cual = static_cast<std::size_t>(i);
-        cajasFijas[i]->setText(cual < textos.size() ? QString::fromStdString(textos[cual]) : QString());
-    }
+    asignarTextosFijos(textos);
     for (const DescripcionSalida& salida : salidasEstudio())
         casillasSalidas[static_cast<qsizetype>(salida.salida)]->setEnabled(salidaDelTipo(salida.salida, actual));
     marcarCamposVariables();
@@ -458,6 +452,14 @@ TextosCiclo CDialogoEstudio::textosFijos() const
     for (const QLineEdit* caja : cajasFijas)
         textos.push_back(caja->text().toStdString());
     return textos;
+}
+
+void CDialogoEstudio::asignarTextosFijos(const TextosCiclo& textos)
+{
+    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
+        const auto indice = static_cast<std::size_t>(i);
+        cajasFijas[i]->setText(indice < textos.size() ? QString::fromStdString(textos[indice]) : QString());
+    }
 }
 
 TextosCiclo CDialogoEstudio::textosIniciales(TipoCiclo tipoCiclo) const

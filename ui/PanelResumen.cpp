@@ -127,7 +127,7 @@ void CPanelResumen::actualizar()
     aviso->setText(potenciaValida ? QString() : QStringLiteral("La potencia neta debe ser un número positivo."));
     aviso->setVisible(!potenciaValida);
 
-    Tabla tabla{{"Magnitud", "Valor", "Unidad"}, {}};
+    Tabla tabla = tablaResumen({});
     const CVaporelDoc* actual = documento();
     // The fields show the document's dead state, unless the user is typing into them.
     const EstadoMuerto muerto = actual ? actual->estadoMuerto() : EstadoMuerto{};
