@@ -1,11 +1,11 @@
 #include "EstudioParametrico.h"
 
 #include "Numeros.h"
+#include "RepartoHilos.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -216,41 +216,23 @@ std::vector<FilaEstudio> calcularEstudio(const EstudioParametrico& estudio, Cont
         filas[i].paso = i % pasos;
     }
 
-    std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (;;) {
-            const std::size_t inicio = siguiente.fetch_add(bloque);
-            if (inicio >= total) {
-                return;
-            }
-            for (std::size_t i = inicio; i < std::min(total, inicio + bloque); ++i) {
-                if (control.cancelar.load(std::memory_order_relaxed)) {
-                    return;
-                }
-                FilaEstudio& fila = filas[i];
-                const TextosCiclo textos = textosPunto(estudio, fila.curva, fila.paso);
-                for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
-                    fila.entradas.push_back(leerNumero(textos[j]).value_or(std::nan("")));
-                }
-                PlantaTermica planta;
-                fila.calculo = calcularCiclo(descripcion, textos, planta);
-                if (fila.calculo.resultado == ResultadoCiclo::Calculado) {
-                    fila.resumen = resumirCiclo(descripcion, planta);
-                }
-                fila.calculada = true;
-                control.hechos.fetch_add(1, std::memory_order_relaxed);
-            }
+    repartirEnHilos(total, bloque, hilos, [&](std::size_t i) {
+        if (control.cancelar.load(std::memory_order_relaxed)) {
+            return false;
         }
-    };
-
-    const unsigned maquina = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned cuantos =
-        static_cast<unsigned>(std::min<std::size_t>(hilos == 0 ? maquina : hilos, std::max<std::size_t>(total / bloque, 1)));
-    std::vector<std::jthread> trabajadores;
-    for (unsigned i = 1; i < cuantos; ++i) {
-        trabajadores.emplace_back(trabajar);
-    }
-    trabajar();
-    trabajadores.clear();  // joins
+        FilaEstudio& fila = filas[i];
+        const TextosCiclo textos = textosPunto(estudio, fila.curva, fila.paso);
+        for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
+            fila.entradas.push_back(leerNumero(textos[j]).value_or(std::nan("")));
+        }
+        PlantaTermica planta;
+        fila.calculo = calcularCiclo(descripcion, textos, planta);
+        if (fila.calculo.resultado == ResultadoCiclo::Calculado) {
+            fila.resumen = resumirCiclo(descripcion, planta);
+        }
+        fila.calculada = true;
+        control.hechos.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    });
     return filas;
 }

@@ -4,15 +4,14 @@
 #include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
+#include "RepartoHilos.h"
 #include "Saturacion.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -537,22 +536,10 @@ TablaVapor calcularTabla(const PeticionTabla& peticion)
     tabla.tipo = peticion.tipo;
     tabla.filas.resize(plan.size());
     // The rows are independent: every core takes blocks of them in turn.
-    std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (std::size_t inicio; (inicio = siguiente.fetch_add(bloque)) < plan.size();) {
-            for (std::size_t i = inicio; i < std::min(inicio + bloque, plan.size()); ++i) {
-                tabla.filas[i] = calcularFila(peticion.tipo, plan[i]);
-            }
-        }
-    };
-    const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
-    const auto hilos = static_cast<unsigned>(std::min<std::size_t>(nucleos, (plan.size() + bloque - 1) / bloque));
-    std::vector<std::jthread> trabajadores;
-    for (unsigned i = 1; i < hilos; ++i) {
-        trabajadores.emplace_back(trabajar);
-    }
-    trabajar();
-    trabajadores.clear();  // joins
+    repartirEnHilos(plan.size(), bloque, 0, [&](std::size_t i) {
+        tabla.filas[i] = calcularFila(peticion.tipo, plan[i]);
+        return true;
+    });
     return tabla;
 }
 
