@@ -157,6 +157,19 @@ nlohmann::ordered_json jsonPuntoCiclo(const DescripcionCiclo& descripcion, const
     return objeto;
 }
 
+nlohmann::ordered_json jsonPlanta(const PlantaTermica& planta)
+{
+    nlohmann::ordered_json objeto;
+    objeto["tipoCiclo"] = planta.tipoCiclo;
+    objeto["eficiencia"] = numeroJson(planta.eficiencia);
+    auto equipos = nlohmann::ordered_json::array();
+    for (const auto& equipo : planta.equipos) {
+        equipos.push_back(jsonEquipo(*equipo));
+    }
+    objeto["equipos"] = std::move(equipos);
+    return objeto;
+}
+
 }  // namespace
 
 std::string textoCiclo(const DescripcionCiclo& descripcion, const PlantaTermica& planta, const EstadoMuerto& muerto)
@@ -169,19 +182,6 @@ std::string textoCiclo(const DescripcionCiclo& descripcion, const PlantaTermica&
     texto += textoResumen(resumirCiclo(descripcion, planta));
     texto += textoExergia(exergia);
     return texto;
-}
-
-nlohmann::ordered_json jsonPlanta(const PlantaTermica& planta)
-{
-    nlohmann::ordered_json objeto;
-    objeto["tipoCiclo"] = planta.tipoCiclo;
-    objeto["eficiencia"] = numeroJson(planta.eficiencia);
-    auto equipos = nlohmann::ordered_json::array();
-    for (const auto& equipo : planta.equipos) {
-        equipos.push_back(jsonEquipo(*equipo));
-    }
-    objeto["equipos"] = std::move(equipos);
-    return objeto;
 }
 
 nlohmann::ordered_json jsonResumen(const ResumenCiclo& r)

@@ -111,7 +111,8 @@ EstudioParametrico leerEstudio(const Json& objeto)
     const Json& puntos = campo(barrido, "puntos", "estudio.barrido.");
     if (!puntos.is_number_integer() || puntos.get<std::int64_t>() < 2 ||
         puntos.get<std::int64_t>() > puntosMaximosBarrido) {
-        throw Fallo{"el campo «estudio.barrido.puntos» no es un entero entre 2 y 1000000"};
+        throw Fallo{"el campo «estudio.barrido.puntos» no es un entero entre 2 y " +
+                    std::to_string(puntosMaximosBarrido)};
     }
     estudio.barrido.puntos = static_cast<int>(puntos.get<std::int64_t>());
     if (const auto familia = objeto.find("familia"); familia != objeto.end() && !familia->is_null()) {

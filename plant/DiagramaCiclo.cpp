@@ -102,6 +102,59 @@ bool esIsobarico(TipoProceso tipo)
     return false;
 }
 
+// The states met heating or cooling at `p` [MPa] from `desde` to `hasta`, in
+// that order: equal steps in enthalpy of at most `paso` [kJ/kg] through each
+// single-phase stretch, and the exact saturated liquid and vapour where the
+// isobar enters and leaves the dome. Both ends are the given states.
+std::vector<PuntoDiagrama> recorrerIsobara(double p, const EstadoTermodinamico& desde,
+                                           const EstadoTermodinamico& hasta, double paso)
+{
+    const double h0 = desde.entalpia;
+    const double h1 = hasta.entalpia;
+    const auto entre = [h0, h1](double h) { return h > std::min(h0, h1) && h < std::max(h0, h1); };
+
+    // Stops along the way: the given ends and the dome's edges the isobar crosses.
+    std::vector<PuntoDiagrama> paradas{puntoDiagrama(desde), puntoDiagrama(hasta)};
+    double hLiquido = 0.0;
+    double hVapor = 0.0;
+    bool hayDomo = false;
+    if (p < presionCritica) {
+        const auto liquido = estadoSaturado({Presion, p}, 0.0);
+        const auto vapor = estadoSaturado({Presion, p}, 1.0);
+        if (liquido && vapor) {
+            hayDomo = true;
+            hLiquido = liquido->entalpia;
+            hVapor = vapor->entalpia;
+            for (const EstadoTermodinamico& borde : {*liquido, *vapor}) {
+                if (entre(borde.entalpia)) {
+                    paradas.insert(std::prev(paradas.end()), puntoDiagrama(borde));
+                }
+            }
+        }
+    }
+    if (h1 < h0) {
+        std::reverse(std::next(paradas.begin()), std::prev(paradas.end()));
+    }
+
+    std::vector<PuntoDiagrama> puntos{paradas.front()};
+    for (std::size_t i = 1; i < paradas.size(); ++i) {
+        const double a = paradas[i - 1].entalpia;
+        const double b = paradas[i].entalpia;
+        const double medio = 0.5 * (a + b);
+        // Inside the dome an isobar is straight in both diagrams: its ends are enough.
+        const bool humedo = hayDomo && medio > hLiquido && medio < hVapor;
+        const int pasos = humedo ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(b - a) / paso)));
+        for (int k = 1; k < pasos; ++k) {
+            const EstadoTermodinamico estado = CalcularEstado({Presion, p}, {Entalpia, a + (b - a) * k / pasos});
+            if (estadoResuelto(estado)) {
+                puntos.push_back(puntoDiagrama(estado));
+            }
+        }
+        puntos.push_back(paradas[i]);
+    }
+    return puntos;
+}
+
 void agregarProcesos(DiagramaCiclo& diagrama, const DescripcionCiclo& descripcion, const PlantaTermica& planta)
 {
     std::vector<SerieDiagrama> isentropicos;
@@ -217,55 +270,6 @@ const LineasSaturacion& lineasSaturacion()
 {
     static const LineasSaturacion lineas = calcularLineas();
     return lineas;
-}
-
-std::vector<PuntoDiagrama> recorrerIsobara(double p, const EstadoTermodinamico& desde,
-                                           const EstadoTermodinamico& hasta, double paso)
-{
-    const double h0 = desde.entalpia;
-    const double h1 = hasta.entalpia;
-    const auto entre = [h0, h1](double h) { return h > std::min(h0, h1) && h < std::max(h0, h1); };
-
-    // Stops along the way: the given ends and the dome's edges the isobar crosses.
-    std::vector<PuntoDiagrama> paradas{puntoDiagrama(desde), puntoDiagrama(hasta)};
-    double hLiquido = 0.0;
-    double hVapor = 0.0;
-    bool hayDomo = false;
-    if (p < presionCritica) {
-        const auto liquido = estadoSaturado({Presion, p}, 0.0);
-        const auto vapor = estadoSaturado({Presion, p}, 1.0);
-        if (liquido && vapor) {
-            hayDomo = true;
-            hLiquido = liquido->entalpia;
-            hVapor = vapor->entalpia;
-            for (const EstadoTermodinamico& borde : {*liquido, *vapor}) {
-                if (entre(borde.entalpia)) {
-                    paradas.insert(std::prev(paradas.end()), puntoDiagrama(borde));
-                }
-            }
-        }
-    }
-    if (h1 < h0) {
-        std::reverse(std::next(paradas.begin()), std::prev(paradas.end()));
-    }
-
-    std::vector<PuntoDiagrama> puntos{paradas.front()};
-    for (std::size_t i = 1; i < paradas.size(); ++i) {
-        const double a = paradas[i - 1].entalpia;
-        const double b = paradas[i].entalpia;
-        const double medio = 0.5 * (a + b);
-        // Inside the dome an isobar is straight in both diagrams: its ends are enough.
-        const bool humedo = hayDomo && medio > hLiquido && medio < hVapor;
-        const int pasos = humedo ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(b - a) / paso)));
-        for (int k = 1; k < pasos; ++k) {
-            const EstadoTermodinamico estado = CalcularEstado({Presion, p}, {Entalpia, a + (b - a) * k / pasos});
-            if (estadoResuelto(estado)) {
-                puntos.push_back(puntoDiagrama(estado));
-            }
-        }
-        puntos.push_back(paradas[i]);
-    }
-    return puntos;
 }
 
 DiagramaCiclo diagramaCiclo(const PlantaTermica& planta)

@@ -115,18 +115,6 @@ double valorBarrido(const BarridoCampo& barrido, std::size_t paso)
     return barrido.desde + (barrido.hasta - barrido.desde) / (barrido.puntos - 1) * static_cast<double>(paso);
 }
 
-std::vector<double> valoresBarrido(const BarridoCampo& barrido)
-{
-    std::vector<double> valores;
-    if (barrido.puntos < 1) {
-        return valores;
-    }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(barrido.puntos); ++i) {
-        valores.push_back(valorBarrido(barrido, i));
-    }
-    return valores;
-}
-
 std::variant<int, std::string> puntosPorPaso(double desde, double hasta, double paso)
 {
     if (!(paso > 0.0)) {

@@ -110,8 +110,6 @@ struct ControlEstudio {
 // The most points a sweep may have: a case file keeps no more.
 inline constexpr int puntosMaximosBarrido = 1'000'000;
 
-// The values of the sweep, both ends included.
-std::vector<double> valoresBarrido(const BarridoCampo& barrido);
 // Value number `paso` of the sweep; the last one is `hasta` itself.
 double valorBarrido(const BarridoCampo& barrido, std::size_t paso);
 

@@ -69,6 +69,10 @@ std::string encabezadoColumna(const ColumnaTablaPuntos& columna)
     return conUnidad(columna.nombre, columna.unidad);
 }
 
+namespace {
+
+// The text of one cell. Numbers use "." whatever the process locale; on
+// screen T and h show 2 decimals, s, x and the flow 4, v five figures.
 std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& punto, ColumnaPunto columna,
                        PrecisionTabla precision)
 {
@@ -78,6 +82,8 @@ std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& pu
     }
     return valorCelda(punto, columna, precision);
 }
+
+}  // namespace
 
 Tabla tablaPuntos(const DescripcionCiclo& descripcion, const PlantaTermica& planta, PrecisionTabla precision,
                   const AnalisisExergia* exergia)

@@ -20,6 +20,15 @@ EstudioParametrico estudioSimple(int puntos)
     return estudio;
 }
 
+std::vector<double> valoresBarrido(const BarridoCampo& barrido)
+{
+    std::vector<double> valores;
+    for (int paso = 0; paso < barrido.puntos; ++paso) {
+        valores.push_back(valorBarrido(barrido, static_cast<std::size_t>(paso)));
+    }
+    return valores;
+}
+
 TEST(Estudio, ValoresDelBarridoConAmbosExtremos)
 {
     EXPECT_EQ(valoresBarrido({"x", 300, 600, 7}), (std::vector<double>{300, 350, 400, 450, 500, 550, 600}));
