@@ -204,17 +204,40 @@ std::vector<FilaEstudio> calcularEstudio(const EstudioParametrico& estudio, Cont
         filas[i].paso = i % pasos;
     }
 
+    // The fixed fields are read once; a point only sets its swept and family values, which
+    // read back from their shortest text unchanged, so no text is written or read per point.
+    std::vector<double> fijos(descripcion.campos.size(), std::nan(""));
+    for (std::size_t j = 0; j < fijos.size() && j < estudio.base.size(); ++j) {
+        fijos[j] = leerNumero(estudio.base[j]).value_or(std::nan(""));
+    }
+    const int indiceBarrido = indiceCampo(descripcion, estudio.barrido.campo);
+    const int indiceFamilia = estudio.familia ? indiceCampo(descripcion, estudio.familia->campo) : -1;
+    const auto numero = [](double valor) { return std::isfinite(valor) ? valor : std::nan(""); };
+
     repartirEnHilos(total, bloque, hilos, [&](std::size_t i) {
         if (control.cancelar.load(std::memory_order_relaxed)) {
             return false;
         }
         FilaEstudio& fila = filas[i];
-        const TextosCiclo textos = textosPunto(estudio, fila.curva, fila.paso);
-        for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
-            fila.entradas.push_back(leerNumero(textos[j]).value_or(std::nan("")));
+        fila.entradas = fijos;
+        if (indiceBarrido >= 0) {
+            fila.entradas[static_cast<std::size_t>(indiceBarrido)] = numero(valorBarrido(estudio.barrido, fila.paso));
+        }
+        if (indiceFamilia >= 0) {
+            fila.entradas[static_cast<std::size_t>(indiceFamilia)] = numero(estudio.familia->valores[fila.curva]);
         }
         PlantaTermica planta;
-        fila.calculo = calcularCiclo(descripcion, textos, planta);
+        if (std::any_of(fila.entradas.begin(), fila.entradas.end(), [](double v) { return std::isnan(v); })) {
+            // An empty box or a value that is no number: the texts say which, as the dialog would.
+            fila.calculo = calcularCiclo(descripcion, textosPunto(estudio, fila.curva, fila.paso), planta);
+        } else {
+            EntradasCiclo entradas;
+            for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
+                const CampoEntrada& campo = descripcion.campos[j];
+                entradas.*campo.miembro = aUnidadPlanta(campo.unidad, fila.entradas[j]);
+            }
+            fila.calculo = calcularCiclo(descripcion, entradas, planta);
+        }
         if (fila.calculo.resultado == ResultadoCiclo::Calculado) {
             fila.resumen = resumirCiclo(descripcion, planta);
         }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <variant>
 
@@ -69,6 +70,44 @@ TEST(Estudio, CadaFilaEsElCicloDeSusTextos)
         EXPECT_EQ(fila.resumen.eficiencia, solo.eficiencia);
         EXPECT_EQ(valorSalida(SalidaEstudio::Eficiencia, fila.resumen, std::nullopt), solo.eficiencia * 100);
         EXPECT_EQ(valorSalida(SalidaEstudio::TrabajoNeto, fila.resumen, std::nullopt), solo.trabajoNeto);
+    }
+}
+
+// A study that never passed revisarEstudio still says, point by point, why a
+// box cannot be read, as the cycle's dialog would.
+TEST(Estudio, CasillasSinNumeroEnCadaPunto)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(EstudioParametrico&)> cambiar;
+        ResultadoCiclo resultado;
+        std::string campo;
+    };
+    const std::vector<Caso> casos = {
+        {"empty fixed box", [](auto& e) { e.base[0].clear(); }, ResultadoCiclo::CasillasVacias, "presionCaldera"},
+        {"fixed box without a number", [](auto& e) { e.base[2] = "ocho"; }, ResultadoCiclo::NoEsNumero,
+         "presionCondensador"},
+        // The span overflows: the sweep's first values are NaN and infinite, its last one is `hasta`.
+        {"sweep beyond the doubles", [](auto& e) { e.barrido.desde = -1e308; e.barrido.hasta = 1e308; },
+         ResultadoCiclo::NoEsNumero, "temperaturaCaldera"},
+    };
+    const DescripcionCiclo& descripcion = descripcionCiclo(TipoCiclo::Simple);
+    for (const Caso& caso : casos) {
+        EstudioParametrico estudio = estudioSimple(3);
+        caso.cambiar(estudio);
+        ControlEstudio control;
+        const std::vector<FilaEstudio> filas = calcularEstudio(estudio, control, 1);
+        ASSERT_EQ(filas.size(), 3u) << caso.nombre;
+        EXPECT_EQ(filas[0].calculo.resultado, caso.resultado) << caso.nombre;
+        EXPECT_EQ(filas[0].calculo.campo, caso.campo) << caso.nombre;
+        for (const FilaEstudio& fila : filas) {
+            EXPECT_TRUE(fila.calculada) << caso.nombre;
+            PlantaTermica planta;
+            const CalculoCiclo solo = calcularCiclo(descripcion, textosPunto(estudio, fila.curva, fila.paso), planta);
+            EXPECT_EQ(fila.calculo.resultado, solo.resultado) << caso.nombre << " " << fila.paso;
+            EXPECT_EQ(fila.calculo.detalle, solo.detalle) << caso.nombre << " " << fila.paso;
+            EXPECT_EQ(fila.calculo.campo, solo.campo) << caso.nombre << " " << fila.paso;
+        }
     }
 }
 
