@@ -44,7 +44,7 @@ void medirTextos(benchmark::State& medida, TipoTabla tipo)
 {
     const TablaVapor tabla = calcularTabla(peticion(tipo));
     for (auto _ : medida) {
-        const TextosTabla textos = textosTabla(tabla);
+        const Tabla textos = textosTabla(tabla);
         const std::string csv = csvTabla(tabla);
         benchmark::DoNotOptimize(textos.filas.data());
         benchmark::DoNotOptimize(csv.data());

@@ -1,5 +1,7 @@
 #include "CodigosSalida.h"
 
+#include "Tabla.h"
+
 #include <ostream>
 #include <string>
 
@@ -12,9 +14,7 @@ int errorDeUso(std::ostream& errores, std::string_view mensaje)
             c = ' ';
         }
     }
-    while (!linea.empty() && linea.back() == ' ') {
-        linea.pop_back();
-    }
+    quitarBlancosFinales(linea);
     errores << "vaporel-calc: " << linea << " (vea --help)\n";
     return salidaErrorUso;
 }

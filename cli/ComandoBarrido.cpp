@@ -5,6 +5,7 @@
 #include "Numeros.h"
 #include "SalidaCiclo.h"
 #include "SalidaEstado.h"
+#include "Tabla.h"
 #include "TablaEstudio.h"
 
 #include <charconv>
@@ -98,10 +99,8 @@ std::variant<EstudioParametrico, std::string> leerEstudio(const OpcionesBarrido&
         }
     } else {
         for (const DescripcionSalida& salida : salidasEstudio()) {
-            // y only where there is a bleed, the flow only for a given power.
-            const bool regenerativo = descripcion.tipo == TipoCiclo::RegenerativoAbierto ||
-                                      descripcion.tipo == TipoCiclo::RegenerativoCerrado;
-            if ((salida.salida == SalidaEstudio::FraccionDerivacion && !regenerativo) ||
+            // The flow only for a given power.
+            if (!salidaDelTipo(salida.salida, descripcion.tipo) ||
                 (salida.salida == SalidaEstudio::Caudal && !estudio.potenciaNeta)) {
                 continue;
             }
@@ -147,27 +146,18 @@ void escribirTabla(const EstudioParametrico& estudio, const std::vector<FilaEstu
     const std::vector<std::size_t> variables = camposVariables(estudio);
     const std::vector<std::string> cabeceras = encabezadosEstudio(estudio, NombresColumnas::Claves);
     // Right-aligned columns as wide as their header, at least 12.
-    const auto visibles = [](const std::string& texto) {
-        std::size_t cuenta = 0;
-        for (char c : texto) {
-            cuenta += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }
-        return cuenta;
-    };
     std::vector<std::size_t> anchos;
     for (const std::string& cabecera : cabeceras) {
-        anchos.push_back(std::max<std::size_t>(visibles(cabecera), 12));
+        anchos.push_back(std::max<std::size_t>(anchoVisible(cabecera), 12));
     }
     const auto celda = [&](const std::string& texto, std::size_t columna) {
-        return std::string(anchos[columna] - std::min(anchos[columna], visibles(texto)), ' ') + texto + "  ";
+        return std::string(anchos[columna] - std::min(anchos[columna], anchoVisible(texto)), ' ') + texto + "  ";
     };
     std::string linea;
     for (std::size_t c = 0; c < cabeceras.size(); ++c) {
         linea += celda(cabeceras[c], c);
     }
-    while (!linea.empty() && linea.back() == ' ') {
-        linea.pop_back();
-    }
+    quitarBlancosFinales(linea);
     salida << linea << '\n';
     for (const FilaEstudio& fila : filas) {
         linea.clear();
@@ -187,9 +177,7 @@ void escribirTabla(const EstudioParametrico& estudio, const std::vector<FilaEstu
             }
             linea += motivo;
         }
-        while (!linea.empty() && linea.back() == ' ') {
-            linea.pop_back();
-        }
+        quitarBlancosFinales(linea);
         salida << linea << '\n';
     }
 }
@@ -219,10 +207,8 @@ void registrarBarrido(CLI::App& aplicacion, OpcionesBarrido& opciones)
 
 int ejecutarBarrido(const OpcionesBarrido& opciones, std::ostream& salida, std::ostream& errores)
 {
-    const OpcionesTipoCiclo* tipo = tipoElegido(opciones.tipos);
-    if (tipo == nullptr) {
-        return errorDeUso(errores, "tipo de ciclo ausente o desconocido: simple, recalentamiento, abierto o cerrado");
-    }
+    // The parser requires the kind, so there is always one.
+    const OpcionesTipoCiclo& tipo = *tipoElegido(opciones.tipos);
     CasoVaporel caso;
     if (opciones.opcionCaso->count() > 0) {
         auto lectura = leerArchivoCaso(opciones.caso);
@@ -231,7 +217,7 @@ int ejecutarBarrido(const OpcionesBarrido& opciones, std::ostream& salida, std::
         }
         caso = std::get<CasoVaporel>(std::move(lectura));
     }
-    auto lectura = leerEstudio(opciones, *tipo, caso);
+    auto lectura = leerEstudio(opciones, tipo, caso);
     if (const auto* motivo = std::get_if<std::string>(&lectura)) {
         return errorDeUso(errores, *motivo);
     }

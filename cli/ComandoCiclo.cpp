@@ -5,6 +5,7 @@
 #include "SalidaCiclo.h"
 
 #include "ArchivoCaso.h"
+#include "Dominio.h"
 #include "Numeros.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ int ejecutarCiclo(const OpcionesCiclo& opciones, std::ostream& salida, std::ostr
 
     EstadoMuerto muerto = caso.estadoMuerto.value_or(EstadoMuerto{});
     for (const auto& [opcion, texto, valor, sumando] :
-         {std::tuple{opciones.opcionTemperaturaMuerto, &opciones.temperaturaMuerto, &muerto.temperatura, 273.15},
+         {std::tuple{opciones.opcionTemperaturaMuerto, &opciones.temperaturaMuerto, &muerto.temperatura, ceroCelsius},
           std::tuple{opciones.opcionPresionMuerto, &opciones.presionMuerto, &muerto.presion, 0.0}}) {
         if (opcion->count() == 0) {
             continue;

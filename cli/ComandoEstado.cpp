@@ -2,6 +2,7 @@
 
 #include "CalcularEstado.h"
 #include "CodigosSalida.h"
+#include "Fase.h"
 #include "Lote.h"
 #include "Numeros.h"
 #include "SalidaEstado.h"
@@ -70,6 +71,5 @@ int ejecutarEstado(const OpcionesEstado& opciones, std::istream& entrada, std::o
         salida << textoEstado(estado);
     }
     salida.flush();
-    const bool determinado = estado.estado >= 1 && estado.estado <= 5;
-    return determinado ? salidaCorrecta : salidaFallida;
+    return estadoResuelto(estado) ? salidaCorrecta : salidaFallida;
 }

@@ -1,8 +1,10 @@
 #include "SalidaCiclo.h"
 
+#include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
 #include "SalidaEstado.h"
+#include "Tabla.h"
 #include "TablaResumen.h"
 #include "TextoResultados.h"
 #include "Turbina.h"
@@ -62,10 +64,7 @@ std::string columna(double valor, int ancho)
 // Pads to `ancho` characters as shown: UTF-8 continuation bytes take no room.
 std::string rellenar(std::string texto, std::size_t ancho)
 {
-    std::size_t visibles = 0;
-    for (const char c : texto) {
-        visibles += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
+    const std::size_t visibles = anchoVisible(texto);
     if (visibles < ancho) {
         texto.append(ancho - visibles, ' ');
     }
@@ -81,7 +80,7 @@ std::string tablaPuntos(const DescripcionCiclo& descripcion, const PlantaTermica
         const EstadoTermodinamico& e = punto.estado;
         const PuntoDescrito* descrito = buscarPunto(descripcion, punto.numero);
         const std::string fase = esMezcla(e) ? "x = " + formatoGeneral(e.calidad) : std::string(textoFase(e));
-        texto += columna(punto.numero, 5) + columna(e.presion, 12) + columna(e.temperatura - 273.15, 12) +
+        texto += columna(punto.numero, 5) + columna(e.presion, 12) + columna(e.temperatura - ceroCelsius, 12) +
                  columna(e.entalpia, 12) + columna(e.entropia, 15) + columna(e.volumenEspecifico, 12) +
                  columna(punto.caudal, 8) +
                  (exergia.valido ? columna(exergia.exergiaPuntos[static_cast<std::size_t>(punto.numero - 1)], 12)
@@ -113,7 +112,7 @@ std::string textoExergia(const AnalisisExergia& a)
     if (!a.valido) {
         return "\nAnálisis de exergía: el estado muerto no es un estado del agua\n";
     }
-    return "\nAnálisis de exergía (estado muerto " + formatoGeneral(a.muerto.temperatura - 273.15) + " °C, " +
+    return "\nAnálisis de exergía (estado muerto " + formatoGeneral(a.muerto.temperatura - ceroCelsius) + " °C, " +
            formatoGeneral(a.muerto.presion) + " MPa), por kg de vapor que pasa por la caldera\n" +
            lineasFilas(filasExergia(a));
 }
@@ -158,6 +157,19 @@ nlohmann::ordered_json jsonPuntoCiclo(const DescripcionCiclo& descripcion, const
     return objeto;
 }
 
+nlohmann::ordered_json jsonPlanta(const PlantaTermica& planta)
+{
+    nlohmann::ordered_json objeto;
+    objeto["tipoCiclo"] = planta.tipoCiclo;
+    objeto["eficiencia"] = numeroJson(planta.eficiencia);
+    auto equipos = nlohmann::ordered_json::array();
+    for (const auto& equipo : planta.equipos) {
+        equipos.push_back(jsonEquipo(*equipo));
+    }
+    objeto["equipos"] = std::move(equipos);
+    return objeto;
+}
+
 }  // namespace
 
 std::string textoCiclo(const DescripcionCiclo& descripcion, const PlantaTermica& planta, const EstadoMuerto& muerto)
@@ -170,19 +182,6 @@ std::string textoCiclo(const DescripcionCiclo& descripcion, const PlantaTermica&
     texto += textoResumen(resumirCiclo(descripcion, planta));
     texto += textoExergia(exergia);
     return texto;
-}
-
-nlohmann::ordered_json jsonPlanta(const PlantaTermica& planta)
-{
-    nlohmann::ordered_json objeto;
-    objeto["tipoCiclo"] = planta.tipoCiclo;
-    objeto["eficiencia"] = numeroJson(planta.eficiencia);
-    auto equipos = nlohmann::ordered_json::array();
-    for (const auto& equipo : planta.equipos) {
-        equipos.push_back(jsonEquipo(*equipo));
-    }
-    objeto["equipos"] = std::move(equipos);
-    return objeto;
 }
 
 nlohmann::ordered_json jsonResumen(const ResumenCiclo& r)

@@ -16,10 +16,8 @@ std::string textoCiclo(const DescripcionCiclo& descripcion, const PlantaTermica&
 
 // {"tipoCiclo","eficiencia","equipos":[{"nombre","tipo","fraccionMasa","trabajo",
 // "calor","entrada","salida","derivaciones":[{"fraccion","punto"}]}]}, each point
-// with its seven state fields and its solver status; non-finite doubles as null.
-nlohmann::ordered_json jsonPlanta(const PlantaTermica& planta);
-
-// jsonPlanta with "puntos" (number order, each with its "exergia"), "resumen" and "exergia".
+// with its seven state fields and its solver status, then "puntos" (number order,
+// each with its "exergia"), "resumen" and "exergia"; non-finite doubles as null.
 nlohmann::ordered_json jsonCiclo(const DescripcionCiclo& descripcion, const PlantaTermica& planta,
                                  const EstadoMuerto& muerto = {});
 nlohmann::ordered_json jsonResumen(const ResumenCiclo& resumen);

@@ -1,23 +1,9 @@
 #include "SalidaEstado.h"
 
+#include "Numeros.h"
 #include "TextoPropiedades.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-
-namespace {
-
-void agregarNumero(std::string& destino, double valor)
-{
-    std::array<char, 32> bufer;
-    // Shortest form that reads back to the same bits; independent of the locale.
-    auto [fin, error] = std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor);
-    (void)error;  // 32 characters always suffice for a double
-    destino.append(bufer.data(), fin);
-}
-
-}  // namespace
 
 nlohmann::ordered_json numeroJson(double valor)
 {
@@ -73,7 +59,7 @@ void agregarCsvEstado(std::string& destino, const EstadoTermodinamico& estado)
     for (double valor : {estado.presion, estado.temperatura, estado.energiaInterna,
                          estado.volumenEspecifico, estado.entalpia, estado.entropia, estado.cv,
                          estado.cp, estado.velocidadSonido, estado.calidad}) {
-        agregarNumero(destino, valor);
+        destino += formatoExacto(valor);
         destino += ',';
     }
     destino += std::to_string(estado.estado);

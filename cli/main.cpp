@@ -45,7 +45,7 @@ int main(int argc, char** argv)
             if (tabla.comando->parsed()) {
                 return errorDeUso(std::cerr, "tipo de tabla ausente o desconocido: saturacion, presion o temperatura");
             }
-            return errorDeUso(std::cerr, ciclo.comando->parsed()
+            return errorDeUso(std::cerr, ciclo.comando->parsed() || barrido.comando->parsed()
                                              ? "tipo de ciclo ausente o desconocido: simple, recalentamiento, "
                                                "abierto o cerrado"
                                              : "subcomando ausente o desconocido: estado, ciclo, barrido o tabla");

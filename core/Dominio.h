@@ -18,6 +18,9 @@ inline constexpr double temperaturaCritica = 647.096;
 inline constexpr double presionCritica = 22.064;
 inline constexpr double densidadCritica = 322.0; // kg/m^3
 
+// 0 °C in kelvin.
+inline constexpr double ceroCelsius = 273.15;
+
 // The B23 boundary between regions 2 and 3 (IAPWS-IF97 equations 5 and 6).
 double presionB23(double temperatura);
 double temperaturaB23(double presion);

@@ -1,16 +1,22 @@
 #include "AnalisisExergia.h"
 
 #include "CalcularEstado.h"
+#include "Fase.h"
 
 #include <algorithm>
 #include <cmath>
+
+bool estadoMuertoValido(const EstadoMuerto& muerto)
+{
+    return estadoResuelto(CalcularEstado({Temperatura, muerto.temperatura}, {Presion, muerto.presion}));
+}
 
 AnalisisExergia analizarExergia(const DescripcionCiclo& descripcion, const PlantaTermica& planta, EstadoMuerto muerto)
 {
     AnalisisExergia analisis;
     analisis.muerto = muerto;
     const EstadoTermodinamico cero = CalcularEstado({Temperatura, muerto.temperatura}, {Presion, muerto.presion});
-    if (cero.estado < 1 || planta.puntos.size() != descripcion.puntos.size()) {
+    if (!estadoResuelto(cero) || planta.puntos.size() != descripcion.puntos.size()) {
         return analisis;
     }
     analisis.valido = true;

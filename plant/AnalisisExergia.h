@@ -34,6 +34,9 @@ struct AnalisisExergia {
     double cierre = 0.0;
 };
 
+// Whether `muerto` is a state of water the work potential can be measured against.
+bool estadoMuertoValido(const EstadoMuerto& muerto);
+
 // ψ = (h - h0) - T0 (s - s0) of every point, T0 S_gen of every pump, turbine,
 // heater and mixing chamber (each process weighted by the stream that runs it
 // whole), the exergy the boiler and reheater give the steam and the exergy the

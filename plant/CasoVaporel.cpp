@@ -1,8 +1,9 @@
 #include "CasoVaporel.h"
 
+#include "SimbolosPropiedad.h"
+
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -10,13 +11,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The calculator's kinds by the symbols a reader knows, in list order.
-constexpr std::array<const char*, 7> simbolosPropiedad{"T", "p", "v", "u", "h", "s", "x"};
-
-const char* simbolo(Propiedad tipo)
+// The symbol of one of the calculator's kinds.
+std::string simbolo(Propiedad tipo)
 {
     const auto indice = static_cast<std::size_t>(tipo);
-    return indice < simbolosPropiedad.size() ? simbolosPropiedad[indice] : "T";
+    return std::string(indice < propiedadesDato ? simbolosPropiedad[indice] : "T");
 }
 
 Json jsonTextos(const DescripcionCiclo& descripcion, const TextosCiclo& textos)
@@ -75,11 +74,8 @@ TextosCiclo leerTextos(const DescripcionCiclo& descripcion, const Json& objeto, 
 
 Propiedad leerSimbolo(const Json& valor, const std::string& nombre)
 {
-    const std::string leido = texto(valor, nombre);
-    for (std::size_t i = 0; i < simbolosPropiedad.size(); ++i) {
-        if (leido == simbolosPropiedad[i]) {
-            return static_cast<Propiedad>(i);
-        }
+    if (const auto tipo = propiedadDeSimbolo(texto(valor, nombre), propiedadesDato)) {
+        return *tipo;
     }
     throw Fallo{"el campo «" + nombre + "» no es una propiedad (T, p, v, u, h, s o x)"};
 }
@@ -111,7 +107,8 @@ EstudioParametrico leerEstudio(const Json& objeto)
     const Json& puntos = campo(barrido, "puntos", "estudio.barrido.");
     if (!puntos.is_number_integer() || puntos.get<std::int64_t>() < 2 ||
         puntos.get<std::int64_t>() > puntosMaximosBarrido) {
-        throw Fallo{"el campo «estudio.barrido.puntos» no es un entero entre 2 y 1000000"};
+        throw Fallo{"el campo «estudio.barrido.puntos» no es un entero entre 2 y " +
+                    std::to_string(puntosMaximosBarrido)};
     }
     estudio.barrido.puntos = static_cast<int>(puntos.get<std::int64_t>());
     if (const auto familia = objeto.find("familia"); familia != objeto.end() && !familia->is_null()) {

@@ -3,6 +3,8 @@
 #include "Bomba.h"
 #include "Caldera.h"
 #include "Condensador.h"
+#include "Dominio.h"
+#include "Fase.h"
 #include "Numeros.h"
 #include "PuntoCalculado.h"
 #include "Saturacion.h"
@@ -15,10 +17,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double ceroCelsius = 273.15;
-constexpr double presionCritica = 22.064;        // MPa
-constexpr double temperaturaCritica = 647.096;   // K
 
 // Names the equipment, hands it to the plant and keeps a typed handle for the
 // steps that still read it.
@@ -84,13 +82,11 @@ void balanceAbierto(Bomba& bomba1, Turbina& turbina, const Bomba& bomba2, Conden
     Derivacion& derivacion = turbina.derivaciones.front();
     PuntoCalculado a(bomba1.salida);
     a.calcular();
-    PuntoCalculado x(derivacion.punto);
-    x.calcular();
     PuntoCalculado c(bomba2.entrada);
     c.calcular();
 
     const double hA = a.resultado.entalpia;
-    const double hX = x.resultado.entalpia;
+    const double hX = derivacion.punto.resultado.entalpia;  // solved when the bleed was added
     const double hC = c.resultado.entalpia;
     const double y = (hC - hA) / (hX - hA);
 
@@ -112,8 +108,6 @@ BalanceCerrado balanceCerrado(Bomba& bomba1, Turbina& turbina, Bomba& bomba2, Co
     Derivacion& derivacion = turbina.derivaciones.front();
     PuntoCalculado a(bomba1.salida);
     a.calcular();
-    PuntoCalculado x(derivacion.punto);
-    x.calcular();
     PuntoCalculado c(bomba2.entrada);
     c.calcular();
     PuntoCalculado d(bomba2.salida);
@@ -122,7 +116,7 @@ BalanceCerrado balanceCerrado(Bomba& bomba1, Turbina& turbina, Bomba& bomba2, Co
     f.calcular();
 
     const double hA = a.resultado.entalpia;
-    const double hX = x.resultado.entalpia;
+    const double hX = derivacion.punto.resultado.entalpia;  // solved when the bleed was added
     const double hC = c.resultado.entalpia;
     const double hD = d.resultado.entalpia;
     const double hF = f.resultado.entalpia;
@@ -162,18 +156,6 @@ double caudalDe(Caudal caudal, double y)
 
 // --- Texts of the refusals ---------------------------------------------------
 
-// Six significant digits with a decimal comma, as Spanish text writes numbers.
-std::string numeroTexto(double valor)
-{
-    std::string texto = formatoGeneral(valor);
-    for (char& c : texto) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return texto;
-}
-
 std::string minuscula(std::string texto)
 {
     if (!texto.empty() && texto[0] >= 'A' && texto[0] <= 'Z') {
@@ -187,21 +169,21 @@ std::string textoDato(DatoPropiedad dato)
 {
     switch (dato.tipo) {
     case Temperatura:
-        return "T = " + numeroTexto(dato.valor - ceroCelsius) + " °C";
+        return "T = " + formatoComa(dato.valor - ceroCelsius) + " °C";
     case Presion:
-        return "p = " + numeroTexto(dato.valor) + " MPa";
+        return "p = " + formatoComa(dato.valor) + " MPa";
     case VolumenEspecifico:
-        return "v = " + numeroTexto(dato.valor) + " m³/kg";
+        return "v = " + formatoComa(dato.valor) + " m³/kg";
     case EnergiaInterna:
-        return "u = " + numeroTexto(dato.valor) + " kJ/kg";
+        return "u = " + formatoComa(dato.valor) + " kJ/kg";
     case Entalpia:
-        return "h = " + numeroTexto(dato.valor) + " kJ/kg";
+        return "h = " + formatoComa(dato.valor) + " kJ/kg";
     case Entropia:
-        return "s = " + numeroTexto(dato.valor) + " kJ/(kg·K)";
+        return "s = " + formatoComa(dato.valor) + " kJ/(kg·K)";
     case Calidad:
-        return "x = " + numeroTexto(dato.valor);
+        return "x = " + formatoComa(dato.valor);
     default:
-        return numeroTexto(dato.valor);
+        return formatoComa(dato.valor);
     }
 }
 
@@ -235,11 +217,6 @@ CalculoCiclo fueraDeRango(std::string detalle, std::string campo = {})
 
 // --- Checks --------------------------------------------------------------------
 
-bool valido(const EstadoTermodinamico& estado)
-{
-    return estado.estado >= 1 && estado.estado <= 5;
-}
-
 // Steam, not liquid: above the saturation temperature, or above the critical
 // temperature at supercritical pressure.
 bool esVapor(const EstadoTermodinamico& estado)
@@ -256,8 +233,8 @@ std::optional<CalculoCiclo> revisarCampos(const DescripcionCiclo& descripcion, c
         const bool bajo = campo.minimoExcluido ? !(tecleado > campo.minimo) : !(tecleado >= campo.minimo);
         if (bajo || !(tecleado <= campo.maximo)) {
             const std::string unidad = textoUnidad(campo.unidad);
-            return fueraDeRango(std::string(campo.etiqueta) + ": debe estar entre " + numeroTexto(campo.minimo) +
-                                    " y " + numeroTexto(campo.maximo) + " " + unidad,
+            return fueraDeRango(std::string(campo.etiqueta) + ": debe estar entre " + formatoComa(campo.minimo) +
+                                    " y " + formatoComa(campo.maximo) + " " + unidad,
                                 campo.nombre);
         }
     }
@@ -279,13 +256,13 @@ std::optional<CalculoCiclo> revisarCampos(const DescripcionCiclo& descripcion, c
 std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, const PlantaTermica& planta)
 {
     for (const PuntoCiclo& punto : planta.puntos) {
-        if (!valido(punto.estado)) {
+        if (!estadoResuelto(punto.estado)) {
             return fueraDeRango(estadoInvalido(nombrePunto(descripcion, punto.numero, false),
                                                {punto.dato1, punto.dato2, punto.estado}));
         }
     }
     for (const PuntoCiclo& punto : planta.puntos) {
-        if (punto.isentropico && !valido(punto.isentropico->estado)) {
+        if (punto.isentropico && !estadoResuelto(punto.isentropico->estado)) {
             return fueraDeRango(estadoInvalido(nombrePunto(descripcion, punto.numero, true), *punto.isentropico));
         }
     }
@@ -293,7 +270,7 @@ std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, c
     for (const auto& equipo : planta.equipos) {
         for (const auto& [lado, punto] : {std::pair{"Entrada de ", &equipo->entrada},
                                           std::pair{"Salida de ", &equipo->salida}}) {
-            if (!valido(punto->resultado)) {
+            if (!estadoResuelto(punto->resultado)) {
                 return fueraDeRango(estadoInvalido(lado + equipo->obtenerNombre(), resuelto(*punto)));
             }
         }
@@ -307,10 +284,10 @@ std::optional<CalculoCiclo> revisarPlanta(const DescripcionCiclo& descripcion, c
         }
     }
     if (const std::optional<double> y = fraccionDerivada(planta); y && !(*y > 0.0 && *y < 1.0)) {
-        return fueraDeRango("Fracción de derivación: y = " + numeroTexto(*y) + " debe estar entre 0 y 1");
+        return fueraDeRango("Fracción de derivación: y = " + formatoComa(*y) + " debe estar entre 0 y 1");
     }
     if (!(planta.eficiencia > 0.0 && planta.eficiencia < 1.0)) {
-        return fueraDeRango("Eficiencia térmica: η = " + numeroTexto(planta.eficiencia * 100) +
+        return fueraDeRango("Eficiencia térmica: η = " + formatoComa(planta.eficiencia * 100) +
                             " % debe estar entre 0 y 100 %");
     }
     return std::nullopt;

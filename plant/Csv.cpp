@@ -2,7 +2,7 @@
 
 std::string celdaCsv(std::string_view texto)
 {
-    if (texto.find_first_of(",\"\n") == std::string_view::npos) {
+    if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
         return std::string(texto);
     }
     std::string citado = "\"";

@@ -1,20 +1,15 @@
 #include "DescripcionCiclo.h"
 
 #include "Ciclos.h"
+#include "Dominio.h"
 #include "PlantaTermica.h"
 
 #include <array>
 
 namespace {
 
-constexpr double ceroCelsius = 273.15;
-
-// Saturated liquid must exist at a condenser or heater: from the triple point
-// to the critical point.
-constexpr double presionTriple = 0.000611657;  // MPa
-constexpr double presionCritica = 22.064;     // MPa
-constexpr double presionMaxima = 100.0;       // MPa
-constexpr double temperaturaMaxima = 2000.0;  // °C
+// The top of the formulation as typed: 2273.15 K.
+constexpr double temperaturaMaximaCelsius = 2000.0;  // °C
 
 using E = EntradasCiclo;
 constexpr auto MPa = Unidad::Megapascal;
@@ -24,7 +19,9 @@ constexpr auto pct = Unidad::Porcentaje;
 constexpr CampoEntrada presionCaldera{"presionCaldera", "Presión de la caldera", MPa, &E::presionCaldera,
                                       presionTriple, presionMaxima, false};
 constexpr CampoEntrada temperaturaCaldera{"temperaturaCaldera", "Temperatura de la caldera", C,
-                                          &E::temperaturaCaldera, 0.0, temperaturaMaxima, false};
+                                          &E::temperaturaCaldera, 0.0, temperaturaMaximaCelsius, false};
+// Saturated liquid must exist at a condenser or heater: from the triple point
+// to the critical point.
 constexpr CampoEntrada presionCondensador{"presionCondensador", "Presión del condensador", MPa,
                                           &E::presionCondensador, presionTriple, presionCritica, false};
 
@@ -47,7 +44,7 @@ constexpr std::array camposRecalentamiento{
     CampoEntrada{"presionRecalentamiento", "Presión de recalentamiento", MPa, &E::presionRecalentamiento,
                  presionTriple, presionMaxima, false},
     CampoEntrada{"temperaturaRecalentamiento", "Temperatura de recalentamiento", C,
-                 &E::temperaturaRecalentamiento, 0.0, temperaturaMaxima, false},
+                 &E::temperaturaRecalentamiento, 0.0, temperaturaMaximaCelsius, false},
     eficiencia("eficienciaBomba", "Eficiencia de la bomba", &E::eficienciaBomba),
     eficiencia("eficienciaTurbinaAlta", "Eficiencia de la turbina de alta", &E::eficienciaTurbinaAlta),
     eficiencia("eficienciaTurbinaBaja", "Eficiencia de la turbina de baja", &E::eficienciaTurbinaBaja),

@@ -2,6 +2,8 @@
 
 #include "CalcularEstado.h"
 #include "DescripcionCiclo.h"
+#include "Dominio.h"
+#include "Fase.h"
 #include "Numeros.h"
 
 #include <algorithm>
@@ -12,11 +14,6 @@
 #include <optional>
 
 namespace {
-
-constexpr double temperaturaTriple = 273.16;    // K
-constexpr double temperaturaCritica = 647.096;  // K
-constexpr double presionCritica = 22.064;       // MPa
-constexpr double ceroCelsius = 273.15;          // K
 
 // Saturation temperatures per line; denser towards the critical point, where
 // the lines turn fastest.
@@ -30,15 +27,10 @@ constexpr double holgura = 0.05;
 // How far inside the visible area an isobar's label sits.
 constexpr double sangriaEtiqueta = 0.03;
 
-bool resuelto(const EstadoTermodinamico& estado)
-{
-    return estado.estado >= 1 && estado.estado <= 5;
-}
-
 std::optional<EstadoTermodinamico> estadoSaturado(DatoPropiedad dato, double calidad)
 {
     const EstadoTermodinamico estado = CalcularEstado(dato, {Calidad, calidad});
-    return resuelto(estado) ? std::optional(estado) : std::nullopt;
+    return estadoResuelto(estado) ? std::optional(estado) : std::nullopt;
 }
 
 LineasSaturacion calcularLineas()
@@ -110,6 +102,59 @@ bool esIsobarico(TipoProceso tipo)
     return false;
 }
 
+// The states met heating or cooling at `p` [MPa] from `desde` to `hasta`, in
+// that order: equal steps in enthalpy of at most `paso` [kJ/kg] through each
+// single-phase stretch, and the exact saturated liquid and vapour where the
+// isobar enters and leaves the dome. Both ends are the given states.
+std::vector<PuntoDiagrama> recorrerIsobara(double p, const EstadoTermodinamico& desde,
+                                           const EstadoTermodinamico& hasta, double paso)
+{
+    const double h0 = desde.entalpia;
+    const double h1 = hasta.entalpia;
+    const auto entre = [h0, h1](double h) { return h > std::min(h0, h1) && h < std::max(h0, h1); };
+
+    // Stops along the way: the given ends and the dome's edges the isobar crosses.
+    std::vector<PuntoDiagrama> paradas{puntoDiagrama(desde), puntoDiagrama(hasta)};
+    double hLiquido = 0.0;
+    double hVapor = 0.0;
+    bool hayDomo = false;
+    if (p < presionCritica) {
+        const auto liquido = estadoSaturado({Presion, p}, 0.0);
+        const auto vapor = estadoSaturado({Presion, p}, 1.0);
+        if (liquido && vapor) {
+            hayDomo = true;
+            hLiquido = liquido->entalpia;
+            hVapor = vapor->entalpia;
+            for (const EstadoTermodinamico& borde : {*liquido, *vapor}) {
+                if (entre(borde.entalpia)) {
+                    paradas.insert(std::prev(paradas.end()), puntoDiagrama(borde));
+                }
+            }
+        }
+    }
+    if (h1 < h0) {
+        std::reverse(std::next(paradas.begin()), std::prev(paradas.end()));
+    }
+
+    std::vector<PuntoDiagrama> puntos{paradas.front()};
+    for (std::size_t i = 1; i < paradas.size(); ++i) {
+        const double a = paradas[i - 1].entalpia;
+        const double b = paradas[i].entalpia;
+        const double medio = 0.5 * (a + b);
+        // Inside the dome an isobar is straight in both diagrams: its ends are enough.
+        const bool humedo = hayDomo && medio > hLiquido && medio < hVapor;
+        const int pasos = humedo ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(b - a) / paso)));
+        for (int k = 1; k < pasos; ++k) {
+            const EstadoTermodinamico estado = CalcularEstado({Presion, p}, {Entalpia, a + (b - a) * k / pasos});
+            if (estadoResuelto(estado)) {
+                puntos.push_back(puntoDiagrama(estado));
+            }
+        }
+        puntos.push_back(paradas[i]);
+    }
+    return puntos;
+}
+
 void agregarProcesos(DiagramaCiclo& diagrama, const DescripcionCiclo& descripcion, const PlantaTermica& planta)
 {
     std::vector<SerieDiagrama> isentropicos;
@@ -134,13 +179,6 @@ void agregarProcesos(DiagramaCiclo& diagrama, const DescripcionCiclo& descripcio
     for (auto* grupo : {&isentropicos, &procesos}) {
         diagrama.series.insert(diagrama.series.end(), grupo->begin(), grupo->end());
     }
-}
-
-std::string textoPresion(double presion)
-{
-    std::string texto = formatoGeneral(presion);
-    std::replace(texto.begin(), texto.end(), '.', ',');
-    return texto + " MPa";
 }
 
 // The cycle's distinct pressures, then the decades not too close to any of them,
@@ -175,9 +213,9 @@ void agregarIsobaras(DiagramaCiclo& diagrama, const PlantaTermica& planta, doubl
     for (const double p : presionesIsobaras(planta)) {
         const EstadoTermodinamico desde = CalcularEstado({Presion, p}, {Temperatura, temperaturaTriple});
         const EstadoTermodinamico hasta = CalcularEstado({Presion, p}, {Temperatura, temperaturaMaxima});
-        if (resuelto(desde) && resuelto(hasta)) {
+        if (estadoResuelto(desde) && estadoResuelto(hasta)) {
             isobaras.push_back(
-                {TipoSerie::Isobara, recorrerIsobara(p, desde, hasta, pasoIsobara), textoPresion(p)});
+                {TipoSerie::Isobara, recorrerIsobara(p, desde, hasta, pasoIsobara), formatoComa(p) + " MPa"});
         }
     }
     // Behind everything else.
@@ -232,55 +270,6 @@ const LineasSaturacion& lineasSaturacion()
 {
     static const LineasSaturacion lineas = calcularLineas();
     return lineas;
-}
-
-std::vector<PuntoDiagrama> recorrerIsobara(double p, const EstadoTermodinamico& desde,
-                                           const EstadoTermodinamico& hasta, double paso)
-{
-    const double h0 = desde.entalpia;
-    const double h1 = hasta.entalpia;
-    const auto entre = [h0, h1](double h) { return h > std::min(h0, h1) && h < std::max(h0, h1); };
-
-    // Stops along the way: the given ends and the dome's edges the isobar crosses.
-    std::vector<PuntoDiagrama> paradas{puntoDiagrama(desde), puntoDiagrama(hasta)};
-    double hLiquido = 0.0;
-    double hVapor = 0.0;
-    bool hayDomo = false;
-    if (p < presionCritica) {
-        const auto liquido = estadoSaturado({Presion, p}, 0.0);
-        const auto vapor = estadoSaturado({Presion, p}, 1.0);
-        if (liquido && vapor) {
-            hayDomo = true;
-            hLiquido = liquido->entalpia;
-            hVapor = vapor->entalpia;
-            for (const EstadoTermodinamico& borde : {*liquido, *vapor}) {
-                if (entre(borde.entalpia)) {
-                    paradas.insert(std::prev(paradas.end()), puntoDiagrama(borde));
-                }
-            }
-        }
-    }
-    if (h1 < h0) {
-        std::reverse(std::next(paradas.begin()), std::prev(paradas.end()));
-    }
-
-    std::vector<PuntoDiagrama> puntos{paradas.front()};
-    for (std::size_t i = 1; i < paradas.size(); ++i) {
-        const double a = paradas[i - 1].entalpia;
-        const double b = paradas[i].entalpia;
-        const double medio = 0.5 * (a + b);
-        // Inside the dome an isobar is straight in both diagrams: its ends are enough.
-        const bool humedo = hayDomo && medio > hLiquido && medio < hVapor;
-        const int pasos = humedo ? 1 : std::max(1, static_cast<int>(std::ceil(std::abs(b - a) / paso)));
-        for (int k = 1; k < pasos; ++k) {
-            const EstadoTermodinamico estado = CalcularEstado({Presion, p}, {Entalpia, a + (b - a) * k / pasos});
-            if (resuelto(estado)) {
-                puntos.push_back(puntoDiagrama(estado));
-            }
-        }
-        puntos.push_back(paradas[i]);
-    }
-    return puntos;
 }
 
 DiagramaCiclo diagramaCiclo(const PlantaTermica& planta)

@@ -67,13 +67,6 @@ struct LineasSaturacion {
 // Computed once; temperatures the solver refuses are left out.
 const LineasSaturacion& lineasSaturacion();
 
-// The states met heating or cooling at `presion` [MPa] from `desde` to `hasta`,
-// in that order: equal steps in enthalpy of at most `paso` [kJ/kg] through each
-// single-phase stretch, and the exact saturated liquid and vapour where the
-// isobar enters and leaves the dome. Both ends are the given states.
-std::vector<PuntoDiagrama> recorrerIsobara(double presion, const EstadoTermodinamico& desde,
-                                           const EstadoTermodinamico& hasta, double paso);
-
 // Enthalpy steps of the cycle's processes and of the background isobars, which
 // need less detail.
 inline constexpr double pasoProceso = 20.0;  // kJ/kg

@@ -1,11 +1,11 @@
 #include "EstudioParametrico.h"
 
 #include "Numeros.h"
+#include "RepartoHilos.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -79,9 +79,31 @@ std::optional<double> valorSalida(SalidaEstudio salida, const ResumenCiclo& r, s
         if (!potenciaNeta) {
             return std::nullopt;
         }
-        return *potenciaNeta * 1000.0 / r.trabajoNeto;
+        return caudalVapor(*potenciaNeta, r.trabajoNeto);
     }
     return std::nullopt;
+}
+
+bool salidaDelTipo(SalidaEstudio salida, TipoCiclo tipo)
+{
+    return salida != S::FraccionDerivacion || tipo == TipoCiclo::RegenerativoAbierto ||
+           tipo == TipoCiclo::RegenerativoCerrado;
+}
+
+bool conValores(const FilaEstudio& fila)
+{
+    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
+}
+
+std::optional<PuntoGrafico> puntoGrafico(const EstudioParametrico& estudio, const FilaEstudio& fila,
+                                         SalidaEstudio salida)
+{
+    const std::optional<double> y = conValores(fila) ? valorSalida(salida, fila.resumen, estudio.potenciaNeta)
+                                                     : std::nullopt;
+    if (!y || !std::isfinite(*y)) {
+        return std::nullopt;
+    }
+    return PuntoGrafico{valorBarrido(estudio.barrido, fila.paso), *y};
 }
 
 double valorBarrido(const BarridoCampo& barrido, std::size_t paso)
@@ -93,16 +115,18 @@ double valorBarrido(const BarridoCampo& barrido, std::size_t paso)
     return barrido.desde + (barrido.hasta - barrido.desde) / (barrido.puntos - 1) * static_cast<double>(paso);
 }
 
-std::vector<double> valoresBarrido(const BarridoCampo& barrido)
+std::variant<int, std::string> puntosPorPaso(double desde, double hasta, double paso)
 {
-    std::vector<double> valores;
-    if (barrido.puntos < 1) {
-        return valores;
+    if (!(paso > 0.0)) {
+        return std::string("el paso debe ser un número positivo");
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(barrido.puntos); ++i) {
-        valores.push_back(valorBarrido(barrido, i));
+    // Both ends are points: the step must cut the range into equal parts.
+    const double partes = std::abs(hasta - desde) / paso;
+    const double enteras = std::round(partes);
+    if (std::abs(partes - enteras) > 1e-9 * std::max(1.0, partes)) {
+        return std::string("el paso debe dividir el intervalo de «desde» a «hasta» en partes iguales");
     }
-    return valores;
+    return enteras >= puntosMaximosBarrido ? puntosMaximosBarrido + 1 : static_cast<int>(enteras) + 1;
 }
 
 std::optional<std::string> revisarEstudio(const EstudioParametrico& estudio)
@@ -180,41 +204,46 @@ std::vector<FilaEstudio> calcularEstudio(const EstudioParametrico& estudio, Cont
         filas[i].paso = i % pasos;
     }
 
-    std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (;;) {
-            const std::size_t inicio = siguiente.fetch_add(bloque);
-            if (inicio >= total) {
-                return;
-            }
-            for (std::size_t i = inicio; i < std::min(total, inicio + bloque); ++i) {
-                if (control.cancelar.load(std::memory_order_relaxed)) {
-                    return;
-                }
-                FilaEstudio& fila = filas[i];
-                const TextosCiclo textos = textosPunto(estudio, fila.curva, fila.paso);
-                for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
-                    fila.entradas.push_back(leerNumero(textos[j]).value_or(std::nan("")));
-                }
-                PlantaTermica planta;
-                fila.calculo = calcularCiclo(descripcion, textos, planta);
-                if (fila.calculo.resultado == ResultadoCiclo::Calculado) {
-                    fila.resumen = resumirCiclo(descripcion, planta);
-                }
-                fila.calculada = true;
-                control.hechos.fetch_add(1, std::memory_order_relaxed);
-            }
-        }
-    };
-
-    const unsigned maquina = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned cuantos =
-        static_cast<unsigned>(std::min<std::size_t>(hilos == 0 ? maquina : hilos, std::max<std::size_t>(total / bloque, 1)));
-    std::vector<std::jthread> trabajadores;
-    for (unsigned i = 1; i < cuantos; ++i) {
-        trabajadores.emplace_back(trabajar);
+    // The fixed fields are read once; a point only sets its swept and family values, which
+    // read back from their shortest text unchanged, so no text is written or read per point.
+    std::vector<double> fijos(descripcion.campos.size(), std::nan(""));
+    for (std::size_t j = 0; j < fijos.size() && j < estudio.base.size(); ++j) {
+        fijos[j] = leerNumero(estudio.base[j]).value_or(std::nan(""));
     }
-    trabajar();
-    trabajadores.clear();  // joins
+    const int indiceBarrido = indiceCampo(descripcion, estudio.barrido.campo);
+    const int indiceFamilia = estudio.familia ? indiceCampo(descripcion, estudio.familia->campo) : -1;
+    const auto numero = [](double valor) { return std::isfinite(valor) ? valor : std::nan(""); };
+
+    repartirEnHilos(total, bloque, hilos, [&](std::size_t i) {
+        if (control.cancelar.load(std::memory_order_relaxed)) {
+            return false;
+        }
+        FilaEstudio& fila = filas[i];
+        fila.entradas = fijos;
+        if (indiceBarrido >= 0) {
+            fila.entradas[static_cast<std::size_t>(indiceBarrido)] = numero(valorBarrido(estudio.barrido, fila.paso));
+        }
+        if (indiceFamilia >= 0) {
+            fila.entradas[static_cast<std::size_t>(indiceFamilia)] = numero(estudio.familia->valores[fila.curva]);
+        }
+        PlantaTermica planta;
+        if (std::any_of(fila.entradas.begin(), fila.entradas.end(), [](double v) { return std::isnan(v); })) {
+            // An empty box or a value that is no number: the texts say which, as the dialog would.
+            fila.calculo = calcularCiclo(descripcion, textosPunto(estudio, fila.curva, fila.paso), planta);
+        } else {
+            EntradasCiclo entradas;
+            for (std::size_t j = 0; j < descripcion.campos.size(); ++j) {
+                const CampoEntrada& campo = descripcion.campos[j];
+                entradas.*campo.miembro = aUnidadPlanta(campo.unidad, fila.entradas[j]);
+            }
+            fila.calculo = calcularCiclo(descripcion, entradas, planta);
+        }
+        if (fila.calculo.resultado == ResultadoCiclo::Calculado) {
+            fila.resumen = resumirCiclo(descripcion, planta);
+        }
+        fila.calculada = true;
+        control.hechos.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    });
     return filas;
 }

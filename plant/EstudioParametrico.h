@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The figures a parametric study can follow, from the cycle's summary.
@@ -41,6 +42,9 @@ const DescripcionSalida* buscarSalida(std::string_view clave);
 // flow when no power is given.
 std::optional<double> valorSalida(SalidaEstudio salida, const ResumenCiclo& resumen,
                                   std::optional<double> potenciaNeta);
+
+// Whether `salida` can have a value in a cycle of `tipo`: y only where steam is bled.
+bool salidaDelTipo(SalidaEstudio salida, TipoCiclo tipo);
 
 // A field swept over `puntos` values from `desde` to `hasta`, both ends
 // included, in the unit the field is typed in.
@@ -83,6 +87,20 @@ struct FilaEstudio {
     ResumenCiclo resumen;             // meaningful when Calculado
 };
 
+// Whether a row has values: computed, and not refused.
+bool conValores(const FilaEstudio& fila);
+
+// Where a row sits on a chart of one output against the swept field.
+struct PuntoGrafico {
+    double x;  // the swept value, in its typed unit
+    double y;  // the output, in its unit
+};
+
+// The row's point on the chart of `salida`; nullopt when the row has no
+// finite value of it.
+std::optional<PuntoGrafico> puntoGrafico(const EstudioParametrico& estudio, const FilaEstudio& fila,
+                                         SalidaEstudio salida);
+
 // What a running study shares with whoever watches it.
 struct ControlEstudio {
     std::atomic<bool> cancelar{false};
@@ -92,10 +110,14 @@ struct ControlEstudio {
 // The most points a sweep may have: a case file keeps no more.
 inline constexpr int puntosMaximosBarrido = 1'000'000;
 
-// The values of the sweep, both ends included.
-std::vector<double> valoresBarrido(const BarridoCampo& barrido);
 // Value number `paso` of the sweep; the last one is `hasta` itself.
 double valorBarrido(const BarridoCampo& barrido, std::size_t paso);
+
+// The points of a sweep from `desde` to `hasta` every `paso`, both ends
+// included, or why the step does not fit: it must be positive and cut the
+// range into equal parts. More than puntosMaximosBarrido points come back as
+// one more than that, for revisarEstudio to refuse.
+std::variant<int, std::string> puntosPorPaso(double desde, double hasta, double paso);
 
 // Why the study cannot run (an unknown field, fewer than 2 points or more than
 // puntosMaximosBarrido, the same field swept and in the family, a fixed field

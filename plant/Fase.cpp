@@ -1,13 +1,12 @@
 #include "Fase.h"
 
+#include "Dominio.h"
 #include "Saturacion.h"
 
-namespace {
-
-constexpr double presionCritica = 22.064;       // MPa
-constexpr double temperaturaCritica = 647.096;  // K
-
-}  // namespace
+bool estadoResuelto(const EstadoTermodinamico& estado)
+{
+    return estado.estado >= 1 && estado.estado <= 5;
+}
 
 bool esMezcla(const EstadoTermodinamico& estado)
 {

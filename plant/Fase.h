@@ -2,6 +2,10 @@
 
 #include "EstadoTermodinamico.h"
 
+// Whether the solver found the state: a region of IAPWS-IF97 or the
+// saturation line, not a failure or no answer.
+bool estadoResuelto(const EstadoTermodinamico& estado);
+
 // What a solved state is, for tables and labels: "mezcla" for a wet state,
 // "líquido comprimido", "vapor sobrecalentado" or, above the critical
 // pressure and temperature, "fluido supercrítico".

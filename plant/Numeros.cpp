@@ -155,6 +155,13 @@ std::string formatoGeneral(double valor)
     return aTexto(valor, std::chars_format::general, 6);
 }
 
+std::string formatoComa(double valor)
+{
+    std::string texto = formatoGeneral(valor);
+    std::replace(texto.begin(), texto.end(), '.', ',');
+    return texto;
+}
+
 std::string formatoDecimales(double valor, int decimales)
 {
     return aTexto(valor, std::chars_format::fixed, std::max(decimales, 0));

@@ -17,6 +17,9 @@ std::string formatoLf(double valor);
 // A text stream's default double output (six significant digits, "%g").
 std::string formatoGeneral(double valor);
 
+// formatoGeneral with a decimal comma, as Spanish text writes numbers: "8,5".
+std::string formatoComa(double valor);
+
 // Fixed notation with `decimales` digits after ".": "%.*f".
 std::string formatoDecimales(double valor, int decimales);
 

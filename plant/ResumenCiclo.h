@@ -33,3 +33,7 @@ struct ResumenCiclo {
 
 // Reads the summary off a plant balanced by calcularCiclo.
 ResumenCiclo resumirCiclo(const DescripcionCiclo& descripcion, const PlantaTermica& planta);
+
+// The steam flow [kg/s] through the boiler that gives `potenciaNeta` [MW] at
+// `trabajoNeto` [kJ/kg].
+double caudalVapor(double potenciaNeta, double trabajoNeto);

@@ -1,12 +1,11 @@
 #include "SalidaTablaVapor.h"
 
 #include "Csv.h"
+#include "Numeros.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -14,32 +13,10 @@ namespace {
 // Six significant digits.
 constexpr int cifras = 6;
 
+// A missing value is an empty cell.
 std::string exacto(double valor)
 {
-    if (std::isnan(valor)) {
-        return {};
-    }
-    if (std::isinf(valor)) {
-        return valor > 0 ? "inf" : "-inf";
-    }
-    std::array<char, 32> bufer;
-    const auto [fin, error] = std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor);
-    (void)error;  // 32 characters always suffice for a double
-    return std::string(bufer.data(), fin);
-}
-
-// Characters on a terminal: one per UTF-8 sequence.
-std::size_t visibles(const std::string& texto)
-{
-    return static_cast<std::size_t>(std::count_if(
-        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-void quitarBlancosFinales(std::string& linea)
-{
-    while (!linea.empty() && linea.back() == ' ') {
-        linea.pop_back();
-    }
+    return std::isnan(valor) ? std::string() : formatoExacto(valor);
 }
 
 }  // namespace
@@ -58,18 +35,12 @@ std::string textoValor(const ColumnaTabla& columna, double valor, bool dado)
         return valor > 0 ? "∞" : "-∞";
     }
     const int magnitud = valor == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(valor))));
-    std::array<char, 32> bufer;
     // Beyond a billion only an exponent shows the number, and so for a value given too small for the
     // column's decimals; a computed one that small (u, h or s at the triple point) is zero.
     if (magnitud >= 9 || (dado && valor != 0.0 && magnitud < -columna.decimales)) {
-        const auto resultado =
-            std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor, std::chars_format::general, cifras);
-        return std::string(bufer.data(), resultado.ptr);
+        return formatoGeneral(valor, cifras);
     }
-    const int decimales = std::clamp(cifras - 1 - magnitud, 0, columna.decimales);
-    const auto resultado =
-        std::to_chars(bufer.data(), bufer.data() + bufer.size(), valor, std::chars_format::fixed, decimales);
-    std::string texto(bufer.data(), resultado.ptr);
+    std::string texto = formatoDecimales(valor, std::clamp(cifras - 1 - magnitud, 0, columna.decimales));
     if (dado && texto.find('.') != std::string::npos) {
         texto.erase(texto.find_last_not_of('0') + 1);
         if (texto.back() == '.') {
@@ -102,11 +73,11 @@ bool valorDado(TipoTabla tipo, PuntoFila punto, std::size_t columna)
            (tipo == TipoTabla::UnaPresion && !saturado);
 }
 
-TextosTabla textosTabla(const TablaVapor& tabla)
+Tabla textosTabla(const TablaVapor& tabla)
 {
     const auto columnas = columnasTabla(tabla.tipo);
     const bool fase = tieneFase(tabla.tipo);
-    TextosTabla textos;
+    Tabla textos;
     for (const ColumnaTabla& columna : columnas) {
         textos.encabezados.push_back(encabezadoColumna(columna));
     }
@@ -131,21 +102,21 @@ TextosTabla textosTabla(const TablaVapor& tabla)
 
 std::string textoTabla(const TablaVapor& tabla)
 {
-    const TextosTabla textos = textosTabla(tabla);
+    const Tabla textos = textosTabla(tabla);
     const std::size_t columnas = textos.encabezados.size();
     std::vector<std::size_t> anchos(columnas);
     for (std::size_t c = 0; c < columnas; ++c) {
-        anchos[c] = visibles(textos.encabezados[c]);
+        anchos[c] = anchoVisible(textos.encabezados[c]);
         for (std::size_t f = 0; f < textos.filas.size(); ++f) {
             if (tabla.filas[f].error.empty() || c < columnaMotivo) {
-                anchos[c] = std::max(anchos[c], visibles(textos.filas[f][c]));
+                anchos[c] = std::max(anchos[c], anchoVisible(textos.filas[f][c]));
             }
         }
     }
     // Numbers to the right, the phase (the last column of its tables) to the left.
     const bool fase = tieneFase(tabla.tipo);
     const auto celda = [&](const std::string& texto, std::size_t c) {
-        const std::string relleno(anchos[c] - std::min(anchos[c], visibles(texto)), ' ');
+        const std::string relleno(anchos[c] - std::min(anchos[c], anchoVisible(texto)), ' ');
         return (fase && c + 1 == columnas ? texto + relleno : relleno + texto) + "  ";
     };
     std::string salida;
@@ -166,22 +137,6 @@ std::string textoTabla(const TablaVapor& tabla)
         }
         quitarBlancosFinales(linea);
         salida += linea + '\n';
-    }
-    return salida;
-}
-
-std::string tsvTabla(const TextosTabla& textos)
-{
-    std::string salida;
-    const auto agregar = [&salida](const std::vector<std::string>& celdas) {
-        for (std::size_t c = 0; c < celdas.size(); ++c) {
-            salida += (c > 0 ? "\t" : "") + celdas[c];
-        }
-        salida += '\n';
-    };
-    agregar(textos.encabezados);
-    for (const auto& fila : textos.filas) {
-        agregar(fila);
     }
     return salida;
 }

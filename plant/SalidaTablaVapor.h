@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tabla.h"
 #include "TablasVapor.h"
 
 #include <string>
@@ -22,25 +23,20 @@ std::string textoValor(const ColumnaTabla& columna, double valor, bool dado = fa
 // values, the triple and critical constants) rather than computed.
 bool valorDado(TipoTabla tipo, PuntoFila punto, std::size_t columna);
 
-// The table as shown: a header per column (the phase last in the
-// single-phase tables) and each row's cells. A row without a state shows its
-// temperature and pressure, its reason in the next cell, the rest empty.
-struct TextosTabla {
-    std::vector<std::string> encabezados;
-    std::vector<std::vector<std::string>> filas;
-};
+// The steam table's texts are a plain table; the model and the printing still name them so.
+using TextosTabla = Tabla;
 
 // Cell of a row without a state that holds its reason.
 inline constexpr std::size_t columnaMotivo = 3;
 
-TextosTabla textosTabla(const TablaVapor& tabla);
+// The table as shown: a header per column (the phase last in the
+// single-phase tables) and each row's cells. A row without a state shows its
+// temperature and pressure, its reason in the next cell, the rest empty.
+Tabla textosTabla(const TablaVapor& tabla);
 
 // Right-aligned columns for a terminal, a row without a state as its
 // temperature and pressure and then its reason. Lines end with "\n".
 std::string textoTabla(const TablaVapor& tabla);
-
-// Tab-separated lines, the headers first, "\n" after each: for the clipboard.
-std::string tsvTabla(const TextosTabla& textos);
 
 // A header line of names and units, then one line per row with every number
 // in its shortest exact form ("." as the point, "inf" for an infinite one,

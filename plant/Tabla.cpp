@@ -1,5 +1,9 @@
 #include "Tabla.h"
 
+#include "Csv.h"
+
+#include <algorithm>
+
 namespace {
 
 std::string celdaTabulada(std::string texto)
@@ -10,21 +14,6 @@ std::string celdaTabulada(std::string texto)
         }
     }
     return texto;
-}
-
-std::string celdaCsv(const std::string& texto)
-{
-    if (texto.find_first_of(",\"\r\n") == std::string::npos) {
-        return texto;
-    }
-    std::string citada = "\"";
-    for (const char c : texto) {
-        if (c == '"') {
-            citada += '"';
-        }
-        citada += c;
-    }
-    return citada + '"';
 }
 
 template <class Celda>
@@ -48,6 +37,30 @@ std::string unir(const Tabla& tabla, char separador, const char* finDeLinea, Cel
 }
 
 }  // namespace
+
+std::string conUnidad(std::string_view nombre, std::string_view unidad)
+{
+    std::string texto(nombre);
+    if (!unidad.empty()) {
+        texto += " [";
+        texto += unidad;
+        texto += "]";
+    }
+    return texto;
+}
+
+std::size_t anchoVisible(std::string_view texto)
+{
+    return static_cast<std::size_t>(std::count_if(
+        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void quitarBlancosFinales(std::string& linea)
+{
+    while (!linea.empty() && linea.back() == ' ') {
+        linea.pop_back();
+    }
+}
 
 std::string textoTabulado(const Tabla& tabla)
 {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr const char* sinValor = "—";
 
-bool resuelto(const EstadoTermodinamico& estado)
-{
-    return estado.estado >= 1 && estado.estado <= 5;
-}
-
 // Six figures on screen, as many as the calculator's text gives a typical value.
 std::string numero(double valor, PrecisionTabla precision)
 {
@@ -45,7 +40,7 @@ std::vector<std::vector<std::string>> filasAdicionales(const EstadoTermodinamico
 Tabla tablaEstado(const EstadoTermodinamico& e, PrecisionTabla precision)
 {
     Tabla tabla{{"Magnitud", "Valor", "Unidad"}, {}};
-    if (!resuelto(e)) {
+    if (!estadoResuelto(e)) {
         return tabla;
     }
     tabla.filas = {
@@ -65,7 +60,7 @@ Tabla tablaEstado(const EstadoTermodinamico& e, PrecisionTabla precision)
 Tabla tablaEstadoAdicional(const EstadoTermodinamico& e, PrecisionTabla precision)
 {
     Tabla tabla{{"Magnitud", "Valor", "Unidad"}, {}};
-    if (resuelto(e)) {
+    if (estadoResuelto(e)) {
         tabla.filas = filasAdicionales(e, precision);
     }
     return tabla;

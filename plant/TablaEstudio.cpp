@@ -8,14 +8,14 @@
 
 namespace {
 
-std::string conUnidad(std::string nombre, const char* unidad)
+// The values of the variable fields at a row, in camposVariables' order.
+std::vector<double> valoresVariables(const EstudioParametrico& estudio, const FilaEstudio& fila)
 {
-    return *unidad != '\0' ? nombre + " [" + unidad + "]" : nombre;
-}
-
-bool conValores(const FilaEstudio& fila)
-{
-    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
+    std::vector<double> valores{valorBarrido(estudio.barrido, fila.paso)};
+    if (estudio.familia) {
+        valores.push_back(estudio.familia->valores.at(fila.curva));
+    }
+    return valores;
 }
 
 }  // namespace
@@ -28,15 +28,6 @@ std::vector<std::size_t> camposVariables(const EstudioParametrico& estudio)
         indices.push_back(static_cast<std::size_t>(indiceCampo(descripcion, estudio.familia->campo)));
     }
     return indices;
-}
-
-std::vector<double> valoresVariables(const EstudioParametrico& estudio, const FilaEstudio& fila)
-{
-    std::vector<double> valores{valorBarrido(estudio.barrido, fila.paso)};
-    if (estudio.familia) {
-        valores.push_back(estudio.familia->valores.at(fila.curva));
-    }
-    return valores;
 }
 
 std::vector<std::string> encabezadosEstudio(const EstudioParametrico& estudio, NombresColumnas nombres)

@@ -20,9 +20,6 @@ inline constexpr const char* motivoSinCalcular = "Sin calcular: el estudio se ca
 // the swept one, then the family's.
 std::vector<std::size_t> camposVariables(const EstudioParametrico& estudio);
 
-// The values of those fields at a row, in the same order.
-std::vector<double> valoresVariables(const EstudioParametrico& estudio, const FilaEstudio& fila);
-
 // The headings of the value columns: the variable fields, then the outputs,
 // each with its unit in brackets when it has one.
 std::vector<std::string> encabezadosEstudio(const EstudioParametrico& estudio, NombresColumnas nombres);

@@ -1,13 +1,12 @@
 #include "TablaPuntos.h"
 
+#include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
 
 #include <array>
 
 namespace {
-
-constexpr double ceroCelsius = 273.15;
 
 constexpr std::array columnas{
     ColumnaTablaPuntos{ColumnaPunto::Numero, "Número", ""},
@@ -67,15 +66,13 @@ std::span<const ColumnaTablaPuntos> columnasPuntos()
 
 std::string encabezadoColumna(const ColumnaTablaPuntos& columna)
 {
-    std::string texto = columna.nombre;
-    if (*columna.unidad != '\0') {
-        texto += " [";
-        texto += columna.unidad;
-        texto += "]";
-    }
-    return texto;
+    return conUnidad(columna.nombre, columna.unidad);
 }
 
+namespace {
+
+// The text of one cell. Numbers use "." whatever the process locale; on
+// screen T and h show 2 decimals, s, x and the flow 4, v five figures.
 std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& punto, ColumnaPunto columna,
                        PrecisionTabla precision)
 {
@@ -85,6 +82,8 @@ std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& pu
     }
     return valorCelda(punto, columna, precision);
 }
+
+}  // namespace
 
 Tabla tablaPuntos(const DescripcionCiclo& descripcion, const PlantaTermica& planta, PrecisionTabla precision,
                   const AnalisisExergia* exergia)

@@ -34,11 +34,6 @@ std::span<const ColumnaTablaPuntos> columnasPuntos();
 // "p [MPa]", or the bare name of a column without unit.
 std::string encabezadoColumna(const ColumnaTablaPuntos& columna);
 
-// The text of one cell. Numbers use "." whatever the process locale; on
-// screen T and h show 2 decimals, s, x and the flow 4, v five figures.
-std::string textoCelda(const DescripcionCiclo& descripcion, const PuntoCiclo& punto, ColumnaPunto columna,
-                       PrecisionTabla precision);
-
 // One row per numbered point of the plant, in number order; with a valid
 // exergy analysis, a last column "ψ [kJ/kg]" with each point's flow exergy.
 Tabla tablaPuntos(const DescripcionCiclo& descripcion, const PlantaTermica& planta, PrecisionTabla precision,

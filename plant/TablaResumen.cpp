@@ -26,8 +26,7 @@ std::vector<FilaResumen> filasResumen(const ResumenCiclo& r, std::optional<doubl
                          calidad.calidad, "", 4, calidad.calidad >= 0.0 ? std::string() : "vapor sobrecalentado"});
     }
     if (potenciaNeta && std::isfinite(*potenciaNeta) && *potenciaNeta > 0.0) {
-        // MW over kJ/kg: kg/s after the factor 1000 between kW and MW.
-        const double caudal = *potenciaNeta * 1000.0 / r.trabajoNeto;
+        const double caudal = caudalVapor(*potenciaNeta, r.trabajoNeto);
         filas.push_back({"Caudal de vapor", caudal, "kg/s", 2, {}});
         filas.push_back({"Potencia térmica aportada", caudal * r.calorAportado / 1000.0, "MW", 2, {}});
         filas.push_back({"Potencia térmica cedida", caudal * r.calorCedido / 1000.0, "MW", 2, {}});

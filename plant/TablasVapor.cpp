@@ -1,28 +1,21 @@
 #include "TablasVapor.h"
 
 #include "CalcularEstado.h"
+#include "Dominio.h"
 #include "Fase.h"
 #include "Numeros.h"
+#include "RepartoHilos.h"
 #include "Saturacion.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 namespace {
 
 constexpr double nada = std::numeric_limits<double>::quiet_NaN();
-
-// Limits of IAPWS-IF97 for single-phase states.
-constexpr double temperaturaMinima = 273.15;
-constexpr double temperaturaMaxima = 2273.15;
-constexpr double presionMaxima = 100.0;
-constexpr double temperaturaRegion5 = 1073.15;
-constexpr double presionMaximaRegion5 = 50.0;
 
 constexpr std::array<ColumnaTabla, 14> columnasSaturacion{{
     {"T", "°C", 2, true},
@@ -57,8 +50,6 @@ constexpr std::array<ColumnaTabla, 9> columnasFase{{
 constexpr std::size_t columnaCelsius = 0;
 constexpr std::size_t columnaTemperatura = 1;
 constexpr std::size_t columnaPresion = 2;
-
-constexpr double ceroCelsius = 273.15;
 
 // Rows a thread takes at a time: enough that a small table stays on one.
 constexpr std::size_t bloque = 64;
@@ -131,8 +122,8 @@ PuntoFila puntoDeSaturacion(double valor, double triple, double critico)
 FilaTabla filaSaturacion(TipoTabla tipo, double valor)
 {
     const bool porTemperatura = tipo == TipoTabla::SaturacionTemperatura;
-    const double triple = porTemperatura ? temperaturaPuntoTriple : presionPuntoTriple;
-    const double critico = porTemperatura ? temperaturaPuntoCritico : presionPuntoCritico;
+    const double triple = porTemperatura ? temperaturaTriple : presionTriple;
+    const double critico = porTemperatura ? temperaturaCritica : presionCritica;
     const double temperatura = porTemperatura ? valor : nada;
     const double presion = porTemperatura ? nada : valor;
     if (auto motivo = fueraDeSaturacion(valor, triple, critico, porTemperatura ? "K" : "MPa")) {
@@ -144,8 +135,8 @@ FilaTabla filaSaturacion(TipoTabla tipo, double valor)
     const EstadoTermodinamico liquido = CalcularEstado(dado, {Calidad, 0.0});
     const EstadoTermodinamico vapor = CalcularEstado(dado, {Calidad, 1.0});
     const bool calculada = saturadoValido(liquido, dado) && saturadoValido(vapor, dado);
-    FilaTabla fila = punto == PuntoFila::PuntoTriple    ? filaVacia(tipo, temperaturaPuntoTriple, presionPuntoTriple)
-                     : punto == PuntoFila::PuntoCritico ? filaVacia(tipo, temperaturaPuntoCritico, presionPuntoCritico)
+    FilaTabla fila = punto == PuntoFila::PuntoTriple    ? filaVacia(tipo, temperaturaTriple, presionTriple)
+                     : punto == PuntoFila::PuntoCritico ? filaVacia(tipo, temperaturaCritica, presionCritica)
                      : !calculada                       ? filaVacia(tipo, temperatura, presion)
                      : porTemperatura                   ? filaVacia(tipo, valor, liquido.presion)
                                                         : filaVacia(tipo, liquido.temperatura, valor);
@@ -248,12 +239,12 @@ FilaTabla filaSaturada(TipoTabla tipo, double temperatura, double presion, bool 
 // The critical point as one row: there the liquid and the vapour are the same state, and cp has no finite value.
 FilaTabla filaCritica(TipoTabla tipo)
 {
-    const DatoPropiedad dado{Temperatura, temperaturaPuntoCritico};
+    const DatoPropiedad dado{Temperatura, temperaturaCritica};
     const EstadoTermodinamico estado = CalcularEstado(dado, {Calidad, 0.0});
     if (!saturadoValido(estado, dado) || !std::isfinite(estado.velocidadSonido)) {
-        return filaError(tipo, temperaturaPuntoCritico, presionPuntoCritico, "no se pudo calcular el punto crítico");
+        return filaError(tipo, temperaturaCritica, presionCritica, "no se pudo calcular el punto crítico");
     }
-    FilaTabla fila = filaDeEstado(tipo, temperaturaPuntoCritico, presionPuntoCritico, estado);
+    FilaTabla fila = filaDeEstado(tipo, temperaturaCritica, presionCritica, estado);
     fila.valores[7] = std::numeric_limits<double>::infinity();
     fila.punto = PuntoFila::PuntoCritico;
     fila.fase = "punto crítico";
@@ -269,13 +260,13 @@ struct Cruce {
 std::optional<Cruce> cruceSaturacion(TipoTabla tipo, double fijo)
 {
     const bool isobara = tipo == TipoTabla::UnaPresion;
-    const double triple = isobara ? presionPuntoTriple : temperaturaPuntoTriple;
-    const double critico = isobara ? presionPuntoCritico : temperaturaPuntoCritico;
+    const double triple = isobara ? presionTriple : temperaturaTriple;
+    const double critico = isobara ? presionCritica : temperaturaCritica;
     if (mismoValor(fijo, critico)) {
-        return Cruce{isobara ? temperaturaPuntoCritico : presionPuntoCritico, true};
+        return Cruce{isobara ? temperaturaCritica : presionCritica, true};
     }
     if (mismoValor(fijo, triple)) {
-        return Cruce{isobara ? temperaturaPuntoTriple : presionPuntoTriple, false};
+        return Cruce{isobara ? temperaturaTriple : presionTriple, false};
     }
     if (fijo < triple || fijo > critico) {
         return std::nullopt;
@@ -354,8 +345,8 @@ void planSaturacion(const PeticionTabla& peticion, std::vector<PlanFila>& plan)
 {
     const bool porTemperatura = peticion.tipo == TipoTabla::SaturacionTemperatura;
     std::vector<double> valores = valoresIntervalo(peticion.intervalo);
-    for (const double punto : porTemperatura ? std::array{temperaturaPuntoTriple, temperaturaPuntoCritico}
-                                             : std::array{presionPuntoTriple, presionPuntoCritico}) {
+    for (const double punto : porTemperatura ? std::array{temperaturaTriple, temperaturaCritica}
+                                             : std::array{presionTriple, presionCritica}) {
         if (!dentro(punto, peticion.intervalo)) {
             continue;
         }
@@ -545,22 +536,10 @@ TablaVapor calcularTabla(const PeticionTabla& peticion)
     tabla.tipo = peticion.tipo;
     tabla.filas.resize(plan.size());
     // The rows are independent: every core takes blocks of them in turn.
-    std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (std::size_t inicio; (inicio = siguiente.fetch_add(bloque)) < plan.size();) {
-            for (std::size_t i = inicio; i < std::min(inicio + bloque, plan.size()); ++i) {
-                tabla.filas[i] = calcularFila(peticion.tipo, plan[i]);
-            }
-        }
-    };
-    const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
-    const auto hilos = static_cast<unsigned>(std::min<std::size_t>(nucleos, (plan.size() + bloque - 1) / bloque));
-    std::vector<std::jthread> trabajadores;
-    for (unsigned i = 1; i < hilos; ++i) {
-        trabajadores.emplace_back(trabajar);
-    }
-    trabajar();
-    trabajadores.clear();  // joins
+    repartirEnHilos(plan.size(), bloque, 0, [&](std::size_t i) {
+        tabla.filas[i] = calcularFila(peticion.tipo, plan[i]);
+        return true;
+    });
     return tabla;
 }
 

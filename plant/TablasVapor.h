@@ -18,12 +18,6 @@ enum class TipoTabla {
     UnaTemperatura,         // p [MPa] over the range at each fixed temperature
 };
 
-// The ends of IAPWS-IF97's saturation line.
-inline constexpr double temperaturaPuntoTriple = 273.16;     // K
-inline constexpr double presionPuntoTriple = 0.000611657;    // MPa
-inline constexpr double temperaturaPuntoCritico = 647.096;   // K
-inline constexpr double presionPuntoCritico = 22.064;        // MPa
-
 // More rows than this are refused: they would take long and show nothing more.
 inline constexpr std::size_t filasMaximas = 100000;
 

@@ -5,6 +5,7 @@
 #include "GraficoEstudio.h"
 #include "ModeloEstudio.h"
 #include "Numeros.h"
+#include "Tabla.h"
 #include "TablaEstudio.h"
 #include "TablaCopiable.h"
 #include "TablasVapor.h"
@@ -34,7 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <variant>
 
 // What a running study shares with the thread that computes it: the thread
 // keeps it alive, so nothing it reads can go before it ends.
@@ -59,25 +60,9 @@ QString frase(const std::string& motivo)
     return texto.endsWith(u'.') ? texto : texto + u'.';
 }
 
-QString conUnidad(const char* nombre, const char* unidad)
-{
-    const QString texto = QString::fromUtf8(nombre);
-    return *unidad != '\0' ? texto + QStringLiteral(" [") + QString::fromUtf8(unidad) + u']' : texto;
-}
-
 QString cuenta(std::size_t cantidad, const char* singular, const char* plural)
 {
     return QStringLiteral("%1 %2").arg(cantidad).arg(QString::fromUtf8(cantidad == 1 ? singular : plural));
-}
-
-bool regenerativo(TipoCiclo tipo)
-{
-    return tipo == TipoCiclo::RegenerativoAbierto || tipo == TipoCiclo::RegenerativoCerrado;
-}
-
-bool conValores(const FilaEstudio& fila)
-{
-    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
 }
 
 // Selects the item whose data is `nombre`; false when there is none.
@@ -154,7 +139,7 @@ CDialogoEstudio::CDialogoEstudio(CVaporelDoc* documentoEstudio, QWidget* parent)
     auto* rejillaSalidas = new QGridLayout(grupoSalidas);
     int filaSalida = 0;
     for (const DescripcionSalida& salida : salidasEstudio()) {
-        auto* casilla = new QCheckBox(conUnidad(salida.etiqueta, salida.unidad), this);
+        auto* casilla = new QCheckBox(QString::fromStdString(conUnidad(salida.etiqueta, salida.unidad)), this);
         casilla->setObjectName(QString::fromUtf8(salida.clave));
         casilla->setChecked(salida.salida == SalidaEstudio::Eficiencia || salida.salida == SalidaEstudio::TrabajoNeto);
         casillasSalidas.append(casilla);
@@ -343,10 +328,7 @@ void CDialogoEstudio::elegirTipo(TipoCiclo nuevo)
 void CDialogoEstudio::asignarEstudio(const EstudioParametrico& estudio)
 {
     elegirTipo(estudio.tipo);
-    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
-        const auto indice = static_cast<std::size_t>(i);
-        cajasFijas[i]->setText(indice < estudio.base.size() ? QString::fromStdString(estudio.base[indice]) : QString());
-    }
+    asignarTextosFijos(estudio.base);
     asignarAjustes(estudio);
 }
 
@@ -392,12 +374,9 @@ void CDialogoEstudio::cambiarTipo(int indice)
     }
     const TipoCiclo actual = tipo();
     const TextosCiclo textos = textosPorTipo[static_cast<std::size_t>(indice)].value_or(textosIniciales(actual));
-    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
-        const auto cual = static_cast<std::size_t>(i);
-        cajasFijas[i]->setText(cual < textos.size() ? QString::fromStdString(textos[cual]) : QString());
-    }
-    // Only the regenerative cycles bleed steam.
-    casillasSalidas[static_cast<qsizetype>(SalidaEstudio::FraccionDerivacion)]->setEnabled(regenerativo(actual));
+    asignarTextosFijos(textos);
+    for (const DescripcionSalida& salida : salidasEstudio())
+        casillasSalidas[static_cast<qsizetype>(salida.salida)]->setEnabled(salidaDelTipo(salida.salida, actual));
     marcarCamposVariables();
     mostrarUnidades();
 }
@@ -417,8 +396,9 @@ void CDialogoEstudio::construirCampos()
     for (const CampoEntrada& campo : descripcion.campos) {
         const QString nombre = QString::fromUtf8(campo.nombre);
         const QString unidad = QString::fromUtf8(textoUnidad(campo.unidad));
-        listaBarrido->addItem(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)), nombre);
-        listaFamilia->addItem(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)), nombre);
+        const QString conSuUnidad = QString::fromStdString(conUnidad(campo.etiqueta, textoUnidad(campo.unidad)));
+        listaBarrido->addItem(conSuUnidad, nombre);
+        listaFamilia->addItem(conSuUnidad, nombre);
         auto* caja = new QLineEdit(grupoFijos);
         caja->setObjectName(nombre);
         caja->setMaximumWidth(cajaDesde->maximumWidth());
@@ -474,6 +454,14 @@ TextosCiclo CDialogoEstudio::textosFijos() const
     return textos;
 }
 
+void CDialogoEstudio::asignarTextosFijos(const TextosCiclo& textos)
+{
+    for (qsizetype i = 0; i < cajasFijas.size(); ++i) {
+        const auto indice = static_cast<std::size_t>(i);
+        cajasFijas[i]->setText(indice < textos.size() ? QString::fromStdString(textos[indice]) : QString());
+    }
+}
+
 TextosCiclo CDialogoEstudio::textosIniciales(TipoCiclo tipoCiclo) const
 {
     if (!documento)
@@ -509,15 +497,10 @@ std::optional<EstudioParametrico> CDialogoEstudio::estudio(QString* motivo) cons
         const auto paso = leerNumero(cajaCantidad->text().toStdString());
         if (!paso)
             return falta("Paso");
-        if (!(*paso > 0.0))
-            return rechazo(QStringLiteral("El paso debe ser un número positivo."));
-        // Both ends are points: the step must cut the range into equal parts.
-        const double partes = std::abs(*hasta - *desde) / *paso;
-        const double enteras = std::round(partes);
-        if (std::abs(partes - enteras) > 1e-9 * std::max(1.0, partes))
-            return rechazo(QStringLiteral("El paso debe dividir el intervalo de «desde» a «hasta» en partes iguales."));
-        resultado.barrido.puntos =
-            enteras >= puntosMaximosBarrido ? puntosMaximosBarrido + 1 : static_cast<int>(enteras) + 1;
+        const std::variant<int, std::string> puntos = puntosPorPaso(*desde, *hasta, *paso);
+        if (const auto* porque = std::get_if<std::string>(&puntos))
+            return rechazo(frase(*porque));
+        resultado.barrido.puntos = std::get<int>(puntos);
     } else {
         bool entero = false;
         resultado.barrido.puntos = cajaCantidad->text().trimmed().toInt(&entero);
@@ -668,7 +651,8 @@ void CDialogoEstudio::terminar()
         listaSalidaGrafico->clear();
         for (SalidaEstudio salida : modelo->estudio().salidas) {
             const DescripcionSalida& cada = descripcionSalida(salida);
-            listaSalidaGrafico->addItem(conUnidad(cada.etiqueta, cada.unidad), static_cast<int>(salida));
+            listaSalidaGrafico->addItem(QString::fromStdString(conUnidad(cada.etiqueta, cada.unidad)),
+                                        static_cast<int>(salida));
         }
     }
     dibujar();
@@ -707,13 +691,9 @@ void CDialogoEstudio::resaltarFila()
     std::optional<QPointF> punto;
     if (salida.isValid() && fila >= 0 && static_cast<std::size_t>(fila) < modelo->filas().size()) {
         const FilaEstudio& elegida = modelo->filas()[static_cast<std::size_t>(fila)];
-        const EstudioParametrico& estudio = modelo->estudio();
-        const std::optional<double> y =
-            conValores(elegida)
-                ? valorSalida(static_cast<SalidaEstudio>(salida.toInt()), elegida.resumen, estudio.potenciaNeta)
-                : std::nullopt;
-        if (y && std::isfinite(*y))
-            punto = QPointF(valorBarrido(estudio.barrido, elegida.paso), *y);
+        if (const auto enGrafico =
+                puntoGrafico(modelo->estudio(), elegida, static_cast<SalidaEstudio>(salida.toInt())))
+            punto = QPointF(enGrafico->x, enGrafico->y);
     }
     graficoEstudio->resaltar(punto);
 }
@@ -734,16 +714,11 @@ void CDialogoEstudio::filaElegida()
 QString CDialogoEstudio::textoParaCopiar() const
 {
     const Tabla todas = tablaEstudio(modelo->estudio(), modelo->filas());
-    const QModelIndexList elegidas = vista->selectionModel()->selectedRows();
+    // Rows are selected whole, so the part is the chosen rows with every column.
+    const QModelIndexList elegidas = vista->selectionModel()->selectedIndexes();
     if (elegidas.isEmpty())
         return QString::fromStdString(textoTabulado(todas));
-    std::set<int> filasElegidas;
-    for (const QModelIndex& indice : elegidas)
-        filasElegidas.insert(indice.row());
-    Tabla parte{todas.encabezados, {}};
-    for (int fila : filasElegidas)
-        parte.filas.push_back(todas.filas[static_cast<std::size_t>(fila)]);
-    return QString::fromStdString(textoTabulado(parte));
+    return QString::fromStdString(textoTabulado(parteElegida(todas, elegidas)));
 }
 
 void CDialogoEstudio::OnCopiar()

@@ -90,6 +90,8 @@ private:
     void marcarCamposVariables();
     void mostrarUnidades();
     TextosCiclo textosFijos() const;
+    // Each fixed box gets its text from `textos`; a box past their end is emptied.
+    void asignarTextosFijos(const TextosCiclo& textos);
     TextosCiclo textosIniciales(TipoCiclo tipo) const;
     void mostrarMensaje(const QString& texto, bool error);
     void habilitar(bool libre);

@@ -28,7 +28,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <set>
 
 namespace {
 
@@ -307,7 +306,7 @@ bool CDialogoTablasVapor::OnCalcular()
                            columnas - static_cast<int>(columnaMotivo));
     }
     // Each column as wide as its header and its numbers; a reason spans the row and is not measured.
-    const TextosTabla& textos = modelo->textos();
+    const Tabla& textos = modelo->textos();
     for (int c = 0; c < columnas; ++c) {
         int ancho = vista->horizontalHeader()->sectionSizeHint(c);
         for (std::size_t f = 0; f < textos.filas.size(); ++f) {
@@ -333,26 +332,11 @@ bool CDialogoTablasVapor::OnCalcular()
 
 QString CDialogoTablasVapor::textoParaCopiar() const
 {
-    const TextosTabla& todos = modelo->textos();
+    const Tabla& todos = modelo->textos();
     const QModelIndexList elegidos = vista->selectionModel()->selectedIndexes();
     if (elegidos.isEmpty())
-        return QString::fromStdString(tsvTabla(todos));
-    std::set<std::size_t> filas;
-    std::set<std::size_t> columnas;
-    for (const QModelIndex& indice : elegidos) {
-        filas.insert(static_cast<std::size_t>(indice.row()));
-        columnas.insert(static_cast<std::size_t>(indice.column()));
-    }
-    TextosTabla parte;
-    for (std::size_t c : columnas)
-        parte.encabezados.push_back(todos.encabezados[c]);
-    for (std::size_t f : filas) {
-        std::vector<std::string> celdas;
-        for (std::size_t c : columnas)
-            celdas.push_back(todos.filas[f][c]);
-        parte.filas.push_back(std::move(celdas));
-    }
-    return QString::fromStdString(tsvTabla(parte));
+        return QString::fromStdString(textoTabulado(todos));
+    return QString::fromStdString(textoTabulado(parteElegida(todos, elegidos)));
 }
 
 void CDialogoTablasVapor::OnCopiar()

@@ -2,6 +2,7 @@
 
 #include "ExportarGrafico.h"
 #include "GraficoCiclo.h"
+#include "Tabla.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -24,12 +25,6 @@ constexpr std::array<QRgb, 8> colores{0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x
 
 // More markers than this on one curve only blot the line out, and each is an item of the scene.
 constexpr qsizetype marcasMaximas = 400;
-
-QString conUnidad(const char* nombre, const char* unidad)
-{
-    const QString texto = QString::fromUtf8(nombre);
-    return *unidad != '\0' ? texto + QStringLiteral(" [") + QString::fromUtf8(unidad) + u']' : texto;
-}
 
 QString numero(double valor)
 {
@@ -100,8 +95,8 @@ void CGraficoEstudio::mostrar(const EstudioParametrico& estudio, const std::vect
     if (barrido == nullptr)
         return;
     chart()->setTitle(QString::fromUtf8(descripcion.nombre));
-    ejeX->setTitleText(conUnidad(barrido->etiqueta, textoUnidad(barrido->unidad)));
-    ejeY->setTitleText(conUnidad(cual.etiqueta, cual.unidad));
+    ejeX->setTitleText(QString::fromStdString(conUnidad(barrido->etiqueta, textoUnidad(barrido->unidad))));
+    ejeY->setTitleText(QString::fromStdString(conUnidad(cual.etiqueta, cual.unidad)));
 
     // Rows come curve by curve in sweep order: a gap ends a run.
     const std::size_t numeroCurvas = estudio.familia ? estudio.familia->valores.size() : 1;
@@ -115,21 +110,19 @@ void CGraficoEstudio::mostrar(const EstudioParametrico& estudio, const std::vect
         if (fila.curva >= numeroCurvas)
             continue;
         Curva& curva = dibujadas[static_cast<qsizetype>(fila.curva)];
-        const bool conValor = fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
-        const std::optional<double> y = conValor ? valorSalida(salida, fila.resumen, estudio.potenciaNeta) : std::nullopt;
-        if (!y || !std::isfinite(*y)) {
+        const std::optional<PuntoGrafico> punto = puntoGrafico(estudio, fila, salida);
+        if (!punto) {
             tramoAbierto[fila.curva] = false;
             continue;
         }
-        const double x = valorBarrido(estudio.barrido, fila.paso);
         if (!tramoAbierto[fila.curva])
             curva.tramos.append(QList<QPointF>());
         tramoAbierto[fila.curva] = true;
-        curva.tramos.back().append(QPointF(x, *y));
-        xMenor = std::min(xMenor, x);
-        xMayor = std::max(xMayor, x);
-        yMenor = std::min(yMenor, *y);
-        yMayor = std::max(yMayor, *y);
+        curva.tramos.back().append(QPointF(punto->x, punto->y));
+        xMenor = std::min(xMenor, punto->x);
+        xMayor = std::max(xMayor, punto->x);
+        yMenor = std::min(yMenor, punto->y);
+        yMayor = std::max(yMayor, punto->y);
     }
 
     for (qsizetype c = 0; c < dibujadas.size(); ++c) {

@@ -1,12 +1,13 @@
 #include "PanelResumen.h"
 
+#include "AnalisisExergia.h"
 #include "GraficoExergia.h"
 #include "Numeros.h"
 #include "TablaCopiable.h"
 #include "TablaResumen.h"
 #include "VaporelDoc.h"
 
-#include "CalcularEstado.h"
+#include "Dominio.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -111,9 +112,8 @@ void CPanelResumen::leerEstadoMuerto()
 {
     const std::optional<double> t = leerNumero(temperaturaMuerto->text().toStdString());
     const std::optional<double> p = leerNumero(presionMuerto->text().toStdString());
-    const EstadoMuerto muerto{t.value_or(0.0) + 273.15, p.value_or(0.0)};
-    const bool valido =
-        t && p && CalcularEstado({Temperatura, muerto.temperatura}, {Presion, muerto.presion}).estado >= 1;
+    const EstadoMuerto muerto{t.value_or(0.0) + ceroCelsius, p.value_or(0.0)};
+    const bool valido = t && p && estadoMuertoValido(muerto);
     avisoMuerto->setText(valido ? QString()
                                 : QStringLiteral("El estado muerto debe ser un estado del agua: T₀ en °C y p₀ en MPa."));
     avisoMuerto->setVisible(!valido);
@@ -127,12 +127,12 @@ void CPanelResumen::actualizar()
     aviso->setText(potenciaValida ? QString() : QStringLiteral("La potencia neta debe ser un número positivo."));
     aviso->setVisible(!potenciaValida);
 
-    Tabla tabla{{"Magnitud", "Valor", "Unidad"}, {}};
+    Tabla tabla = tablaResumen({});
     const CVaporelDoc* actual = documento();
     // The fields show the document's dead state, unless the user is typing into them.
     const EstadoMuerto muerto = actual ? actual->estadoMuerto() : EstadoMuerto{};
     if (!temperaturaMuerto->hasFocus() && !presionMuerto->hasFocus()) {
-        temperaturaMuerto->setText(QString::fromStdString(formatoGeneral(muerto.temperatura - 273.15)));
+        temperaturaMuerto->setText(QString::fromStdString(formatoGeneral(muerto.temperatura - ceroCelsius)));
         presionMuerto->setText(QString::fromStdString(formatoGeneral(muerto.presion)));
         avisoMuerto->hide();
     }

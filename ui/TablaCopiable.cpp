@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -36,6 +37,26 @@ private:
 void alCopiar(QAbstractItemView* vista, std::function<void()> copiar)
 {
     vista->installEventFilter(new FiltroCopiar(vista, std::move(copiar)));
+}
+
+Tabla parteElegida(const Tabla& tabla, const QModelIndexList& elegidas)
+{
+    std::set<std::size_t> filas;
+    std::set<std::size_t> columnas;
+    for (const QModelIndex& indice : elegidas) {
+        filas.insert(static_cast<std::size_t>(indice.row()));
+        columnas.insert(static_cast<std::size_t>(indice.column()));
+    }
+    Tabla parte;
+    for (std::size_t c : columnas)
+        parte.encabezados.push_back(tabla.encabezados[c]);
+    for (std::size_t f : filas) {
+        std::vector<std::string> celdas;
+        for (std::size_t c : columnas)
+            celdas.push_back(tabla.filas[f][c]);
+        parte.filas.push_back(std::move(celdas));
+    }
+    return parte;
 }
 
 CTablaCopiable::CTablaCopiable(QWidget* parent) : QTableWidget(parent)

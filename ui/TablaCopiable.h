@@ -13,6 +13,10 @@ class QAbstractItemView;
 // and the window's accelerator would take the keys first.
 void alCopiar(QAbstractItemView* vista, std::function<void()> copiar);
 
+// The rows and columns that hold a cell of `elegidas`, in the table's order,
+// with their headings: what a selection copies.
+Tabla parteElegida(const Tabla& tabla, const QModelIndexList& elegidas);
+
 // A read-only table filled from a plant table. Ctrl+C, and "Copiar tabla" in
 // its context menu, put the whole table with its headings on the clipboard
 // as tab-separated text: this table's copy wins over the window's.

@@ -133,9 +133,18 @@ TEST(Barrido, ErroresDeUso)
         simple("300:600:3", "85", {"--csv", "--json"}),
         simple("300:600:3", "85", {"--potencia", "-1"}),
         {"barrido", "triple", "--presionCaldera", "1:2:3"},
+        {"barrido"},
     };
     for (const auto& argumentos : casos) {
         esperarErrorDeUso(argumentos);
+    }
+    // A missing or mistyped cycle names the ones there are, as "ciclo" does.
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"barrido"},
+          std::vector<std::string>{"barrido", "triple", "--presionCaldera", "1:2:3"}}) {
+        EXPECT_EQ(esperarErrorDeUso(argumentos).errores,
+                  "vaporel-calc: tipo de ciclo ausente o desconocido: simple, recalentamiento, abierto o cerrado "
+                  "(vea --help)\n");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "Comun.h"
 
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <thread>
 #include <variant>
 
@@ -17,6 +19,15 @@ EstudioParametrico estudioSimple(int puntos)
     estudio.barrido = {"temperaturaCaldera", 300.0, 600.0, puntos};
     estudio.salidas = {SalidaEstudio::Eficiencia, SalidaEstudio::TrabajoNeto};
     return estudio;
+}
+
+std::vector<double> valoresBarrido(const BarridoCampo& barrido)
+{
+    std::vector<double> valores;
+    for (int paso = 0; paso < barrido.puntos; ++paso) {
+        valores.push_back(valorBarrido(barrido, static_cast<std::size_t>(paso)));
+    }
+    return valores;
 }
 
 TEST(Estudio, ValoresDelBarridoConAmbosExtremos)
@@ -59,6 +70,44 @@ TEST(Estudio, CadaFilaEsElCicloDeSusTextos)
         EXPECT_EQ(fila.resumen.eficiencia, solo.eficiencia);
         EXPECT_EQ(valorSalida(SalidaEstudio::Eficiencia, fila.resumen, std::nullopt), solo.eficiencia * 100);
         EXPECT_EQ(valorSalida(SalidaEstudio::TrabajoNeto, fila.resumen, std::nullopt), solo.trabajoNeto);
+    }
+}
+
+// A study that never passed revisarEstudio still says, point by point, why a
+// box cannot be read, as the cycle's dialog would.
+TEST(Estudio, CasillasSinNumeroEnCadaPunto)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(EstudioParametrico&)> cambiar;
+        ResultadoCiclo resultado;
+        std::string campo;
+    };
+    const std::vector<Caso> casos = {
+        {"empty fixed box", [](auto& e) { e.base[0].clear(); }, ResultadoCiclo::CasillasVacias, "presionCaldera"},
+        {"fixed box without a number", [](auto& e) { e.base[2] = "ocho"; }, ResultadoCiclo::NoEsNumero,
+         "presionCondensador"},
+        // The span overflows: the sweep's first values are NaN and infinite, its last one is `hasta`.
+        {"sweep beyond the doubles", [](auto& e) { e.barrido.desde = -1e308; e.barrido.hasta = 1e308; },
+         ResultadoCiclo::NoEsNumero, "temperaturaCaldera"},
+    };
+    const DescripcionCiclo& descripcion = descripcionCiclo(TipoCiclo::Simple);
+    for (const Caso& caso : casos) {
+        EstudioParametrico estudio = estudioSimple(3);
+        caso.cambiar(estudio);
+        ControlEstudio control;
+        const std::vector<FilaEstudio> filas = calcularEstudio(estudio, control, 1);
+        ASSERT_EQ(filas.size(), 3u) << caso.nombre;
+        EXPECT_EQ(filas[0].calculo.resultado, caso.resultado) << caso.nombre;
+        EXPECT_EQ(filas[0].calculo.campo, caso.campo) << caso.nombre;
+        for (const FilaEstudio& fila : filas) {
+            EXPECT_TRUE(fila.calculada) << caso.nombre;
+            PlantaTermica planta;
+            const CalculoCiclo solo = calcularCiclo(descripcion, textosPunto(estudio, fila.curva, fila.paso), planta);
+            EXPECT_EQ(fila.calculo.resultado, solo.resultado) << caso.nombre << " " << fila.paso;
+            EXPECT_EQ(fila.calculo.detalle, solo.detalle) << caso.nombre << " " << fila.paso;
+            EXPECT_EQ(fila.calculo.campo, solo.campo) << caso.nombre << " " << fila.paso;
+        }
     }
 }
 
@@ -162,6 +211,35 @@ TEST(Estudio, EstudiosQueNoPuedenCorrer)
     EstudioParametrico sinTexto = estudioSimple(3);
     sinTexto.base[1] = "";
     EXPECT_EQ(revisarEstudio(sinTexto), std::nullopt);
+}
+
+TEST(Estudio, PuntosDeUnPaso)
+{
+    const std::string positivo = "el paso debe ser un número positivo";
+    const std::string iguales = "el paso debe dividir el intervalo de «desde» a «hasta» en partes iguales";
+    struct Caso {
+        const char* nombre;
+        double desde;
+        double hasta;
+        double paso;
+        std::variant<int, std::string> puntos;
+    };
+    const std::vector<Caso> casos = {
+        {"whole parts", 300, 600, 50, 7},
+        {"descending range", 600, 300, 100, 4},
+        // Decimal steps never divide exactly in binary: a rounding error is no remainder.
+        {"decimal step", 0.1, 0.7, 0.1, 7},
+        {"empty range", 5, 5, 1, 1},
+        {"remainder", 300, 600, 70, iguales},
+        {"zero step", 300, 600, 0, positivo},
+        {"negative step", 300, 600, -50, positivo},
+        {"no number", 300, 600, std::nan(""), positivo},
+        // Left for revisarEstudio to refuse with the limit in its words.
+        {"too many points", 0, 1, 1e-7, puntosMaximosBarrido + 1},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(puntosPorPaso(caso.desde, caso.hasta, caso.paso), caso.puntos) << caso.nombre;
+    }
 }
 
 TEST(Estudio, SeGuardaEnElCaso)

@@ -505,7 +505,7 @@ TEST(TextoTabla, ColumnasAlineadasYMotivos)
     EXPECT_TRUE(texto[5].ends_with("  vapor sobrecalentado")) << texto[5];
 
     // The copy for the clipboard: the same cells, tab-separated, the reason where the first property would be.
-    const std::vector<std::string> tsv = lineas(tsvTabla(textosTabla(tabla)));
+    const std::vector<std::string> tsv = lineas(textoTabulado(textosTabla(tabla)));
     ASSERT_EQ(tsv.size(), 6u);
     EXPECT_EQ(tsv[0], "T [°C]\tT [K]\tp [MPa]\tv [m³/kg]\tu [kJ/kg]\th [kJ/kg]\ts [kJ/(kg·K)]\tcp [kJ/(kg·K)]\t"
                       "w [m/s]\tfase");

@@ -128,11 +128,6 @@ CDialogoEstudio* abrirVentana(CVaporelDoc& documento)
     return ventana != nullptr && QTest::qWaitForWindowExposed(ventana) ? ventana : nullptr;
 }
 
-bool conValores(const FilaEstudio& fila)
-{
-    return fila.calculada && fila.calculo.resultado == ResultadoCiclo::Calculado;
-}
-
 double leerDoble(const QString& texto)
 {
     const QByteArray bytes = texto.toLatin1();

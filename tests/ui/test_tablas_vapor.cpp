@@ -184,7 +184,7 @@ void PruebaTablasVapor::cadaTipoLlenaSuTabla()
     QTableView* tabla = vista(dialogo);
     QAbstractItemModel* modelo = tabla->model();
     QCOMPARE(modelo->rowCount(), filas);
-    const TextosTabla textos = textosTabla(esperada);
+    const Tabla textos = textosTabla(esperada);
     QCOMPARE(modelo->columnCount(), int(textos.encabezados.size()));
     QCOMPARE(modelo->headerData(0, Qt::Horizontal).toString(), QStringLiteral("T\n[°C]"));
     QCOMPARE(modelo->headerData(3, Qt::Horizontal).toString(), cuarta);
@@ -299,7 +299,7 @@ void PruebaTablasVapor::copiarTablaYSeleccion()
     QApplication::clipboard()->clear();
     QTest::mouseClick(copiar, Qt::LeftButton);
     const QString todo = QApplication::clipboard()->text();
-    QCOMPARE(todo, QString::fromStdString(tsvTabla(textosTabla(dialogo.tabla()))));
+    QCOMPARE(todo, QString::fromStdString(textoTabulado(textosTabla(dialogo.tabla()))));
     const QStringList lineas = todo.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lineas.size(), int(dialogo.tabla().filas.size()) + 1);
     QVERIFY(lineas[0].startsWith(QStringLiteral("T [°C]\tT [K]\tp [MPa]\tv [m³/kg]")));
