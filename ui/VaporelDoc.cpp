@@ -220,8 +220,7 @@ void CVaporelDoc::actualizarVistas()
 {
     // A point of the previous cycle means nothing in the new one.
     seleccionarPunto(0);
-    for (CVaporelView* vista : listaVistas)
-        vista->repaint();
+    // Each view sets its scroll bars for the new picture and repaints itself.
     emit plantaCambiada();
 }
 
