@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 // Where to write an export: the save dialog with `propuesta` as the name and
@@ -12,3 +14,7 @@ QString pedirArchivoExportado(QWidget* padre, const QString& titulo, const QStri
 
 // Tells the user that `ruta` could not be written.
 void avisarArchivoNoEscrito(QWidget* padre, const QString& ruta);
+
+// Writes `bytes` to `ruta` whole or not at all: aside first, renamed over the
+// old file only when complete. On failure `error`, when given, says why.
+bool escribirArchivo(const QString& ruta, std::string_view bytes, QString* error = nullptr);

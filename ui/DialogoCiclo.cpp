@@ -82,11 +82,6 @@ CDialogoCiclo::CDialogoCiclo(const PlantillaCiclo& plantilla, QWidget* parent)
         campo(plantilla.campos.front().nombre)->setFocus();
 }
 
-const DescripcionCiclo& CDialogoCiclo::descripcion() const
-{
-    return *cicloDescrito;
-}
-
 TextosCiclo CDialogoCiclo::textos() const
 {
     TextosCiclo resultado;

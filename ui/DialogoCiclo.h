@@ -54,8 +54,6 @@ class CDialogoCiclo : public QDialog {
     Q_OBJECT
 
 public:
-    const DescripcionCiclo& descripcion() const;
-
     // The fields' texts exactly as typed, in the description's order.
     TextosCiclo textos() const;
     // Fills the fields, in the description's order; missing texts leave a field empty.

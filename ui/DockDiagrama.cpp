@@ -57,6 +57,10 @@ void CDockDiagrama::actualizar()
     grafico->resaltarPunto(doc ? doc->puntoSeleccionado() : 0);
 }
 
+void CDockDiagrama::estadoMuertoCambiado()
+{
+}
+
 void CDockDiagrama::puntoSeleccionado(int numero)
 {
     vistaGrafico->grafico()->resaltarPunto(numero);

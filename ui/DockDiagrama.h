@@ -18,6 +18,8 @@ public:
 
 protected:
     void actualizar() override;
+    // The diagrams do not use the dead state: redrawing would only lose the zoom.
+    void estadoMuertoCambiado() override;
     void puntoSeleccionado(int numero) override;
 
 private:

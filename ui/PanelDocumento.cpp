@@ -17,7 +17,8 @@ void CPanelDocumento::mostrarDocumento(CVaporelDoc* documento)
     actual = documento;
     if (documento) {
         conexionPlanta = connect(documento, &CVaporelDoc::plantaCambiada, this, [this] { actualizar(); });
-        conexionMuerto = connect(documento, &CVaporelDoc::estadoMuertoCambiado, this, [this] { actualizar(); });
+        conexionMuerto = connect(documento, &CVaporelDoc::estadoMuertoCambiado, this,
+                                 [this] { estadoMuertoCambiado(); });
         conexionPunto = connect(documento, &CVaporelDoc::puntoSeleccionadoCambiado, this,
                                 [this](int numero) { puntoSeleccionado(numero); });
         // The document goes with its last window, before the frame shows the next one.
@@ -30,6 +31,11 @@ void CPanelDocumento::mostrarDocumento(CVaporelDoc* documento)
 CVaporelDoc* CPanelDocumento::documento() const
 {
     return actual;
+}
+
+void CPanelDocumento::estadoMuertoCambiado()
+{
+    actualizar();
 }
 
 void CPanelDocumento::puntoSeleccionado(int)

@@ -19,8 +19,10 @@ public:
     CVaporelDoc* documento() const;
 
 protected:
-    // The plant or the dead state changed, or another document (or none) is shown.
+    // The plant changed, or another document (or none) is shown.
     virtual void actualizar() = 0;
+    // The document's dead state changed; by default the dock is shown again whole.
+    virtual void estadoMuertoCambiado();
     // The document's picked point changed (0: none).
     virtual void puntoSeleccionado(int numero);
 

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,9 +126,5 @@ bool CPanelPuntos::exportarCsv(const QString& ruta) const
     const AnalisisExergia exergia = analizarExergia(*ciclo, documento()->planta, documento()->estadoMuerto());
     const std::string texto = textoCsv(tablaPuntos(*ciclo, documento()->planta, PrecisionTabla::Completa, &exergia));
     // Written whole or not at all: a failed export leaves no half file behind.
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
-    archivo.write(texto.data(), static_cast<qint64>(texto.size()));
-    return archivo.commit();
+    return escribirArchivo(ruta, texto);
 }

@@ -69,6 +69,7 @@ CTablaCopiable::CTablaCopiable(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setHighlightSections(false);
+    alCopiar(this, [this] { copiar(); });
 }
 
 void CTablaCopiable::asignarTabla(const Tabla& tabla, const std::vector<int>& izquierda, int elastica)
@@ -107,27 +108,6 @@ const Tabla& CTablaCopiable::tabla() const
 void CTablaCopiable::copiar() const
 {
     QApplication::clipboard()->setText(QString::fromStdString(textoTabulado(contenido)));
-}
-
-bool CTablaCopiable::event(QEvent* evento)
-{
-    // Claims Ctrl+C before the main window's accelerator sees it.
-    if (evento->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
-        evento->accept();
-        return true;
-    }
-    return QTableWidget::event(evento);
-}
-
-void CTablaCopiable::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->matches(QKeySequence::Copy)) {
-        copiar();
-        evento->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(evento);
 }
 
 void CTablaCopiable::contextMenuEvent(QContextMenuEvent* evento)

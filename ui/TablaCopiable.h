@@ -36,8 +36,6 @@ public:
     void copiar() const;
 
 protected:
-    bool event(QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "VaporelDoc.h"
 
+#include "ArchivoExportado.h"
 #include "Cadenas.h"
 #include "DialogoEstudio.h"
 #include "Vaporel.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <variant>
 
@@ -78,16 +78,11 @@ bool CVaporelDoc::OnOpenDocument(const QString& rutaArchivo, QString* error)
 bool CVaporelDoc::OnSaveDocument(const QString& rutaArchivo)
 {
     // Written aside and renamed over the old file only when complete.
-    QSaveFile archivo(rutaArchivo);
-    const std::string texto = escribirCaso(casoDocumento);
-    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
-                         archivo.write(texto.data(), static_cast<qint64>(texto.size())) ==
-                             static_cast<qint64>(texto.size()) &&
-                         archivo.commit();
-    if (!escrito) {
+    QString error;
+    if (!escribirArchivo(rutaArchivo, escribirCaso(casoDocumento), &error)) {
         QMessageBox::warning(marco, cadena(cadenas::NombreAplicacion),
                              QStringLiteral("No se pudo guardar el documento en «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(rutaArchivo), archivo.errorString()));
+                                 .arg(QDir::toNativeSeparators(rutaArchivo), error));
         return false;
     }
     ruta = QFileInfo(rutaArchivo).absoluteFilePath();
@@ -225,8 +220,7 @@ void CVaporelDoc::actualizarVistas()
 {
     // A point of the previous cycle means nothing in the new one.
     seleccionarPunto(0);
-    for (CVaporelView* vista : listaVistas)
-        vista->repaint();
+    // Each view sets its scroll bars for the new picture and repaints itself.
     emit plantaCambiada();
 }
 

@@ -58,6 +58,10 @@ public:
     // plant, the report for the simple cycle, the views. The plant stays as it
     // was when the cycle is refused.
     CalculoCiclo aplicarCiclo(TipoCiclo tipo, const TextosCiclo& textos);
+    // As if typed in the dialog of `tipo` and accepted: kept as its last texts
+    // (even when refused) and computed by aplicarCiclo; a computed cycle
+    // marks the document modified.
+    CalculoCiclo calcularTextos(TipoCiclo tipo, const TextosCiclo& textos);
 
     // "Vaporel1" for a new document, the file name for an opened or saved one.
     QString titulo() const;

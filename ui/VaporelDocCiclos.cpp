@@ -56,17 +56,22 @@ void CVaporelDoc::ejecutarCiclo(TipoCiclo tipo)
         dialogo->asignarTextos(*anteriores);
     if (dialogo->exec() != QDialog::Accepted)
         return;
-    // What was typed is kept even when the cycle is refused: one typo must not cost the other fields.
-    const TextosCiclo textos = dialogo->textos();
-    recordarTextos(tipo, textos);
-    const CalculoCiclo calculo = aplicarCiclo(tipo, textos);
+    const CalculoCiclo calculo = calcularTextos(tipo, dialogo->textos());
     if (calculo.resultado != ResultadoCiclo::Calculado) {
         // Tells the user why nothing was computed; the plant is as it was.
         QMessageBox::warning(ventanaPadre(), QStringLiteral("Vaporel"), QString::fromStdString(mensajeCalculo(calculo)),
                              QMessageBox::Ok);
-        return;
     }
-    marcarModificado();
+}
+
+CalculoCiclo CVaporelDoc::calcularTextos(TipoCiclo tipo, const TextosCiclo& textos)
+{
+    // What was typed is kept even when the cycle is refused: one typo must not cost the other fields.
+    recordarTextos(tipo, textos);
+    const CalculoCiclo calculo = aplicarCiclo(tipo, textos);
+    if (calculo.resultado == ResultadoCiclo::Calculado)
+        marcarModificado();
+    return calculo;
 }
 
 CalculoCiclo CVaporelDoc::aplicarCiclo(TipoCiclo tipo, const TextosCiclo& textos)

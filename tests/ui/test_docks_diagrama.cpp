@@ -7,9 +7,11 @@
 #include "Comandos.h"
 #include "DockDiagrama.h"
 #include "GraficoCiclo.h"
+#include "PanelResumen.h"
 #include "VaporelDoc.h"
 #include "VistaGrafico.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 
 namespace {
@@ -169,6 +171,27 @@ private slots:
         // A new cycle forgets the point.
         calcularEn(documento, 0);
         QCOMPARE(grafico(ts)->puntoResaltado(), 0);
+    }
+
+    // Typing a dead state leaves the diagrams as they are, zoom included: they do not use it.
+    void estadoMuertoConservaLaVista()
+    {
+        CMainFrame* marco = programa.marco();
+        CDockDiagrama* ts = dock(marco, "DiagramaTs");
+        CVaporelDoc* documento = documentoActivo(marco);
+        calcularEn(documento, 1);
+        GraficoCiclo* g = grafico(ts);
+        const QRectF ampliada(6.0, 200.0, 1.5, 150.0);
+        g->asignarVista(ampliada);
+
+        QLineEdit* campo = marco->findChild<CPanelResumen*>()->campoTemperaturaMuerto();
+        campo->selectAll();
+        QTest::keyClicks(campo, QStringLiteral("30"));
+        // Nothing to save when the window closes after the test.
+        documento->marcarModificado(false);
+        QCOMPARE(documento->estadoMuerto().temperatura, 303.15);
+        QCOMPARE(grafico(ts), g);
+        QCOMPARE(g->vista(), ampliada);
     }
 
     // Where the docks are and which show come back with the window layout.

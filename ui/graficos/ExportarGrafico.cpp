@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -116,6 +117,19 @@ QString pedirRutaImagen(QWidget* padre, const QString& propuesta)
                                       : QStringLiteral(".png");
     }
     return ruta;
+}
+
+void exportarDibujoComo(QWidget* padre, const QString& propuesta, const PintarDibujo& pintar, const QString& titulo,
+                        QSize tamano, const QString& tituloAviso)
+{
+    const QString ruta = pedirRutaImagen(padre, propuesta);
+    if (ruta.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!exportarDibujo(pintar, titulo, ruta, tamano, &error)) {
+        QMessageBox::warning(padre, tituloAviso, QStringLiteral("No se pudo exportar la imagen: %1.").arg(error));
+    }
 }
 
 bool exportarGrafico(const ContenidoGrafico& contenido, const QString& ruta, QSize tamano, QString* error)

@@ -60,5 +60,10 @@ QString pedirRutaImagen(QWidget* padre, const QString& propuesta);
 bool exportarDibujo(const PintarDibujo& pintar, const QString& titulo, const QString& ruta, QSize tamano,
                     QString* error = nullptr);
 
+// Asks where to write the picture, `propuesta` as the name, and writes it there
+// as exportarDibujo does; a failure is told in a message box titled `tituloAviso`.
+void exportarDibujoComo(QWidget* padre, const QString& propuesta, const PintarDibujo& pintar, const QString& titulo,
+                        QSize tamano, const QString& tituloAviso);
+
 // exportarDibujo of the diagram, titled as the diagram.
 bool exportarGrafico(const ContenidoGrafico& contenido, const QString& ruta, QSize tamano, QString* error = nullptr);

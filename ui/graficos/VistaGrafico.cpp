@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -84,15 +83,11 @@ void VistaGrafico::exportarImagenComo()
     const QString propuesta = graficoCiclo->ejes() == EjesDiagrama::TemperaturaEntropia
                                   ? QStringLiteral("Diagrama T-s.png")
                                   : QStringLiteral("Diagrama h-s.png");
-    const QString ruta = pedirRutaImagen(this, propuesta);
-    if (ruta.isEmpty()) {
-        return;
-    }
-    QString error;
-    if (!exportarImagen(ruta, &error)) {
-        QMessageBox::warning(this, QStringLiteral("Vaporel"),
-                             QStringLiteral("No se pudo exportar la imagen: %1.").arg(error));
-    }
+    const ContenidoGrafico mostrado = contenido();
+    exportarDibujoComo(
+        this, propuesta,
+        [&mostrado](QPainter& pintor, const QRectF& destino) { pintarGrafico(pintor, destino, mostrado); },
+        mostrado.titulo, size(), QStringLiteral("Vaporel"));
 }
 
 void VistaGrafico::copiarImagen() const
