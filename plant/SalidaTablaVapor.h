@@ -23,9 +23,6 @@ std::string textoValor(const ColumnaTabla& columna, double valor, bool dado = fa
 // values, the triple and critical constants) rather than computed.
 bool valorDado(TipoTabla tipo, PuntoFila punto, std::size_t columna);
 
-// The steam table's texts are a plain table; the model and the printing still name them so.
-using TextosTabla = Tabla;
-
 // Cell of a row without a state that holds its reason.
 inline constexpr std::size_t columnaMotivo = 3;
 

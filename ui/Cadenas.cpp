@@ -101,3 +101,11 @@ QString informacionBreve(int id)
 {
     return cadena(id).section(QLatin1Char('\n'), 1, 1);
 }
+
+QString frase(const std::string& motivo)
+{
+    QString texto = QString::fromStdString(motivo);
+    if (!texto.isEmpty())
+        texto[0] = texto[0].toUpper();
+    return texto.endsWith(u'.') ? texto : texto + u'.';
+}

@@ -2,9 +2,14 @@
 
 #include <QString>
 
+#include <string>
+
 // The program's string table: fixed texts by resource number, and for each
 // command its status-bar prompt and tool tip ("prompt\ntip").
 QString cadena(int id);
+
+// A reason from the plant code ("la presión ...") as a sentence: capital first letter, full stop.
+QString frase(const std::string& motivo);
 
 // The part before "\n": shown in the status bar while the command is highlighted.
 QString indicacionComando(int id);

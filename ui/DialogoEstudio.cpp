@@ -1,6 +1,7 @@
 #include "DialogoEstudio.h"
 
 #include "ArchivoExportado.h"
+#include "Cadenas.h"
 #include "ExportarGrafico.h"
 #include "GraficoEstudio.h"
 #include "ModeloEstudio.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
@@ -50,15 +50,6 @@ constexpr const char* campoPorDefecto = "temperaturaCaldera";
 constexpr int puntosPorDefecto = 11;
 // The progress bar counts in thousandths: a study may have more points than an int holds.
 constexpr int pasosProgreso = 1000;
-
-// A reason from the plant code as a sentence.
-QString frase(const std::string& motivo)
-{
-    QString texto = QString::fromStdString(motivo);
-    if (!texto.isEmpty())
-        texto[0] = texto[0].toUpper();
-    return texto.endsWith(u'.') ? texto : texto + u'.';
-}
 
 QString cuenta(std::size_t cantidad, const char* singular, const char* plural)
 {
@@ -729,17 +720,7 @@ void CDialogoEstudio::OnCopiar()
 
 bool CDialogoEstudio::exportarCsv(const QString& ruta, QString* error) const
 {
-    // Written whole or not at all: a failed export leaves no half file behind.
-    QSaveFile archivo(ruta);
-    const std::string csv = csvEstudio(modelo->estudio(), modelo->filas());
-    if (!archivo.open(QIODevice::WriteOnly) ||
-        archivo.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !archivo.commit()) {
-        if (error)
-            *error = archivo.errorString();
-        return false;
-    }
-    return true;
+    return escribirArchivo(ruta, csvEstudio(modelo->estudio(), modelo->filas()), error);
 }
 
 void CDialogoEstudio::OnExportarCsv()
@@ -756,12 +737,10 @@ void CDialogoEstudio::OnExportarCsv()
 void CDialogoEstudio::OnExportarImagen()
 {
     const QString base = documento ? QFileInfo(documento->titulo()).completeBaseName() : QStringLiteral("Vaporel");
-    const QString ruta = pedirRutaImagen(this, base + QStringLiteral(" - estudio.png"));
-    if (ruta.isEmpty())
-        return;
-    QString error;
-    if (!graficoEstudio->exportarImagen(ruta, &error))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("No se pudo exportar la imagen: %1.").arg(error));
+    exportarDibujoComo(
+        this, base + QStringLiteral(" - estudio.png"),
+        [this](QPainter& pintor, const QRectF& destino) { graficoEstudio->pintar(pintor, destino); },
+        graficoEstudio->chart()->title(), graficoEstudio->size(), windowTitle());
 }
 
 bool CDialogoEstudio::usarDatos(int fila)
@@ -776,13 +755,11 @@ bool CDialogoEstudio::usarDatos(int fila)
     const EstudioParametrico& calculado = modelo->estudio();
     const TextosCiclo textos = textosPunto(calculado, elegida.curva, elegida.paso);
     // As if typed in the kind's dialog: it opens with them next time.
-    documento->recordarTextos(calculado.tipo, textos);
-    const CalculoCiclo calculo = documento->aplicarCiclo(calculado.tipo, textos);
+    const CalculoCiclo calculo = documento->calcularTextos(calculado.tipo, textos);
     if (calculo.resultado != ResultadoCiclo::Calculado) {
         mostrarMensaje(frase(mensajeCalculo(calculo)), true);
         return false;
     }
-    documento->marcarModificado();
     mostrarMensaje(QStringLiteral("El documento muestra ahora el ciclo de la fila %1.").arg(fila + 1), false);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "DialogoTablasVapor.h"
 
+#include "ArchivoExportado.h"
+#include "Cadenas.h"
 #include "ImpresionTablaVapor.h"
 #include "ModeloTablaVapor.h"
 #include "Numeros.h"
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,15 +50,6 @@ const std::array<CDialogoTablasVapor::TextosTipo, 4>& textosIniciales()
 bool porTemperatura(TipoTabla tipo)
 {
     return tipo == TipoTabla::SaturacionTemperatura || tipo == TipoTabla::UnaPresion;
-}
-
-// A reason from the table code as a sentence.
-QString frase(const std::string& motivo)
-{
-    QString texto = QString::fromStdString(motivo);
-    if (!texto.isEmpty())
-        texto[0] = texto[0].toUpper();
-    return texto + u'.';
 }
 
 QString numero(double valor)
@@ -346,15 +338,7 @@ void CDialogoTablasVapor::OnCopiar()
 
 bool CDialogoTablasVapor::exportarCsv(const QString& ruta, QString* error) const
 {
-    QSaveFile archivo(ruta);
-    const std::string csv = csvTabla(modelo->tabla());
-    if (!archivo.open(QIODevice::WriteOnly) ||
-        archivo.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !archivo.commit()) {
-        *error = archivo.errorString();
-        return false;
-    }
-    return true;
+    return escribirArchivo(ruta, csvTabla(modelo->tabla()), error);
 }
 
 void CDialogoTablasVapor::OnExportarCsv()

@@ -33,7 +33,7 @@ QString encabezadoEnDosLineas(const std::string& encabezado)
 
 qreal tamanoLetraTabla(const TablaVapor& tabla, qreal anchoPuntos)
 {
-    const TextosTabla textos = textosTabla(tabla);
+    const Tabla textos = textosTabla(tabla);
     QFont letra;
     letra.setPointSizeF(letraMedida);
     QFont negrita = letra;
@@ -79,7 +79,7 @@ std::unique_ptr<QTextDocument> documentoTablaVapor(const TablaVapor& tabla, cons
     cursor.insertText(detalle, QTextCharFormat());
     cursor.insertBlock();
 
-    const TextosTabla textos = textosTabla(tabla);
+    const Tabla textos = textosTabla(tabla);
     const int filas = static_cast<int>(textos.filas.size()) + 1;
     const int columnas = static_cast<int>(textos.encabezados.size());
     QTextTableFormat formatoTabla;

@@ -1,6 +1,7 @@
 #include "InformeCiclo.h"
 
 #include "Diagramas.h"
+#include "Dominio.h"
 #include "EntradasPlanta.h"
 #include "ExportarGrafico.h"
 #include "Numeros.h"
@@ -371,7 +372,7 @@ std::optional<PaginasInforme> imprimirInforme(QPagedPaintDevice& destino, const 
 
     if (exergia.valido) {
         informe.titulo(QStringLiteral("Análisis de exergía (estado muerto %1 °C, %2 MPa)")
-                           .arg(QString::fromStdString(formatoGeneral(contenido.muerto.temperatura - 273.15)),
+                           .arg(QString::fromStdString(formatoGeneral(contenido.muerto.temperatura - ceroCelsius)),
                                 QString::fromStdString(formatoGeneral(contenido.muerto.presion))));
         informe.tabla(tablaExergia(exergia), {0}, 0);
     }

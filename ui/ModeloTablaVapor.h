@@ -16,7 +16,7 @@ public:
 
     void asignarTabla(TablaVapor tabla);
     const TablaVapor& tabla() const { return datos; }
-    const TextosTabla& textos() const { return celdas; }
+    const Tabla& textos() const { return celdas; }
 
     int rowCount(const QModelIndex& padre = QModelIndex()) const override;
     int columnCount(const QModelIndex& padre = QModelIndex()) const override;
@@ -25,5 +25,5 @@ public:
 
 private:
     TablaVapor datos;
-    TextosTabla celdas;
+    Tabla celdas;
 };
