@@ -56,8 +56,6 @@ struct Evaluacion {
     EstadoTermodinamico estado;
     double valor;
     double pendiente;
-    // Along an isobar in region 3: drho/dT, the next density's starting guess.
-    double densidadPorTemperatura;
 };
 
 // The magnitude a value is compared against: its own, or a floor where the kind passes through zero.
@@ -226,7 +224,7 @@ void Recorrido::agregarHumedo()
 
 Evaluacion Recorrido::evaluacionDe(const PuntoRegion& punto) const
 {
-    Evaluacion e{punto, estadoDe(punto), 0.0, 0.0, 0.0};
+    Evaluacion e{punto, estadoDe(punto), 0.0, 0.0};
     const double valor = valorPropiedad(e.estado, dato_.tipo);
     double pendiente = 0.0;
     if (curva_ == Curva::Isobara && punto.region != 3 && dato_.tipo == Entalpia) {
@@ -241,7 +239,6 @@ Evaluacion Recorrido::evaluacionDe(const PuntoRegion& punto) const
                 // At fixed pressure the density follows the temperature: drho/dT = -(dp/dT) / (dp/drho).
                 const Pendientes p = pendientesDe(punto, Presion, e.estado.presion);
                 pendiente -= d.primera * p.temperatura / p.primera;
-                e.densidadPorTemperatura = -p.temperatura / p.primera;
             }
         } else {
             pendiente = punto.region == 3 ? d.primera : d.primera * e.estado.presion;
@@ -292,10 +289,11 @@ std::optional<Evaluacion> Recorrido::evaluar(int indice, double variable)
         return std::nullopt;
     }
     const Evaluacion e = evaluacionDe(puntoRegion(3, densidad, variable));
+    const Pendientes p = pendientesDe(e.punto, Presion, e.estado.presion);
     tramoAnterior_ = indice;
     temperaturaAnterior_ = variable;
     densidadAnterior_ = densidad;
-    pendienteDensidad_ = e.densidadPorTemperatura;
+    pendienteDensidad_ = -p.temperatura / p.primera;
     return e;
 }
 
